@@ -1,0 +1,1 @@
+// The library has no code when no assets are present.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252, the code page of every text file the program reads or writes byte-wise.
+// The five bytes that code page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the control
+// characters of the same value, so that every byte survives a decode and an encode unchanged.
+namespace Cp1252 {
+
+QString decode(const QByteArray& bytes);
+// Characters the code page cannot hold become '?'.
+QByteArray encode(const QString& text);
+// The byte for one character, or -1 when the code page has none.
+int byteFor(char16_t c);
+
+} // namespace Cp1252

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes, the yes/no question and the file-open dialog. The program shows Qt's dialogs;
+// tests answer through a scripted implementation.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Error };
+
+    struct FileChoice {
+        enum class Outcome { Chosen, Cancelled, Failed };
+        Outcome outcome = Outcome::Cancelled;
+        QString path;
+        QString error;
+    };
+
+    virtual ~Dialogs() = default;
+
+    // A question with Yes and No and no icon; true for Yes.
+    virtual bool ask(const QString& title, const QString& text) = 0;
+    // A message with an OK button.
+    virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
+    // A file chooser starting in folder, listing what matches pattern.
+    virtual FileChoice openFile(const QString& folder, const QString& pattern) = 0;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent) : m_parent(parent) {}
+
+    bool ask(const QString& title, const QString& text) override;
+    void inform(const QString& title, const QString& text, Icon icon) override;
+    FileChoice openFile(const QString& folder, const QString& pattern) override;
+
+private:
+    QWidget* m_parent;
+};

@@ -1,0 +1,5 @@
+#include "webopener.h"
+
+#include <QDesktopServices>
+
+bool DesktopWebOpener::open(const QUrl& address) { return QDesktopServices::openUrl(address); }

@@ -1,0 +1,220 @@
+#include "richtextview.h"
+
+#include "cp1252.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
+
+#include <QFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+
+bool isBreak(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+}
+
+// CR LF, lone CR and lone LF all become one paragraph break.
+QString toDocumentBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextEdit(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_edit);
+    m_edit->setAcceptRichText(false);
+    m_edit->setFrameShape(QFrame::NoFrame);
+    setFocusProxy(m_edit);
+    connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] { m_breaksDirty = true; });
+}
+
+bool RichTextView::loadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (!Rtf::read(data, m_edit->document()))
+        m_edit->setPlainText(toDocumentBreaks(Cp1252::decode(data)));
+    m_breaksDirty = true;
+    m_fileName = path;
+    setSelStart(0);
+    return true;
+}
+
+QString RichTextView::text() const
+{
+    QString raw = m_edit->document()->toRawText();
+    QString out;
+    out.reserve(raw.size() + int(breaks().size()));
+    for (const QChar c : raw) {
+        if (isBreak(c))
+            out += QStringLiteral("\r\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+void RichTextView::setText(const QString& text)
+{
+    m_edit->setPlainText(toDocumentBreaks(text));
+    m_breaksDirty = true;
+}
+
+int RichTextView::textLength() const
+{
+    return m_edit->document()->characterCount() - 1 + int(breaks().size());
+}
+
+QByteArray RichTextView::textRtf() const { return Rtf::write(m_edit->document()); }
+
+const std::vector<int>& RichTextView::breaks() const
+{
+    if (m_breaksDirty) {
+        m_breaks.clear();
+        const QString raw = m_edit->document()->toRawText();
+        for (int i = 0; i < raw.size(); ++i)
+            if (isBreak(raw[i]))
+                m_breaks.push_back(i);
+        m_breaksDirty = false;
+    }
+    return m_breaks;
+}
+
+int RichTextView::toDocument(int position) const
+{
+    position = std::clamp(position, 0, textLength());
+    // Break i sits at text positions b + i (CR) and b + i + 1 (LF); it is passed once the position
+    // lies at or beyond its end.
+    const auto& b = breaks();
+    int lo = 0, hi = int(b.size());
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (b[std::size_t(mid)] + mid + 2 <= position)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return position - lo;
+}
+
+int RichTextView::toText(int documentPosition) const
+{
+    const auto& b = breaks();
+    const auto passed = std::lower_bound(b.begin(), b.end(), documentPosition) - b.begin();
+    return documentPosition + int(passed);
+}
+
+int RichTextView::selStart() const { return toText(m_edit->textCursor().selectionStart()); }
+
+int RichTextView::selLength() const
+{
+    const QTextCursor c = m_edit->textCursor();
+    return toText(c.selectionEnd()) - toText(c.selectionStart());
+}
+
+void RichTextView::setSelStart(int position)
+{
+    QTextCursor c = m_edit->textCursor();
+    c.setPosition(toDocument(position));
+    m_edit->setTextCursor(c);
+}
+
+void RichTextView::setSelLength(int count)
+{
+    QTextCursor c = m_edit->textCursor();
+    const int start = toText(c.selectionStart());
+    c.setPosition(c.selectionStart());
+    c.setPosition(toDocument(start + std::max(0, count)), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(c);
+}
+
+void RichTextView::setSelText(const QString& text)
+{
+    QTextCursor c = m_edit->textCursor();
+    c.insertText(toDocumentBreaks(text));
+    m_edit->setTextCursor(c);
+}
+
+void RichTextView::setSelColor(const QColor& color)
+{
+    QTextCharFormat f;
+    f.setForeground(color);
+    m_edit->mergeCurrentCharFormat(f);
+}
+
+void RichTextView::setSelFontName(const QString& family)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{family});
+    m_edit->mergeCurrentCharFormat(f);
+}
+
+void RichTextView::setSelFontSize(double points)
+{
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    m_edit->mergeCurrentCharFormat(f);
+}
+
+void RichTextView::setSelBold(bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    m_edit->mergeCurrentCharFormat(f);
+}
+
+void RichTextView::setSelUnderline(bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    m_edit->mergeCurrentCharFormat(f);
+}
+
+void RichTextView::setSelLeftIndent(int twips)
+{
+    QTextBlockFormat f;
+    f.setLeftMargin(double(twips) / twipsPerPixel);
+    QTextCursor c = m_edit->textCursor();
+    c.mergeBlockFormat(f);
+}
+
+void RichTextView::setSelRightIndent(int twips)
+{
+    QTextBlockFormat f;
+    f.setRightMargin(double(twips) / twipsPerPixel);
+    QTextCursor c = m_edit->textCursor();
+    c.mergeBlockFormat(f);
+}
+
+void RichTextView::setBackColor(const QColor& color)
+{
+    QPalette p = m_edit->palette();
+    p.setColor(QPalette::Base, color);
+    m_edit->setPalette(p);
+}
+
+void RichTextView::setBaseFont(const QString& family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    m_edit->document()->setDefaultFont(font);
+}
+
+const QTextDocument* RichTextView::document() const { return m_edit->document(); }

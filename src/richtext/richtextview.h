@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+class QTextDocument;
+class QTextEdit;
+
+// Every text pane of the program: formatted text loaded from RTF or plain-text files, editable by
+// the user, formatted through the selection.
+//
+// Positions count the characters of text(): a line break counts as its two characters CR LF, so
+// a position found by searching text() marks the same characters on screen.
+class RichTextView : public QWidget {
+    Q_OBJECT
+public:
+    explicit RichTextView(QWidget* parent = nullptr);
+
+    // Replaces the whole content by the file: RTF when it begins as RTF, otherwise Windows-1252
+    // plain text. Afterwards the caret is at 0 and fileName() is path. A file that cannot be read
+    // leaves everything as it was and returns false.
+    bool loadFile(const QString& path);
+    QString fileName() const { return m_fileName; }
+
+    // The whole content as plain text, line breaks as CR LF.
+    QString text() const;
+    // Replaces the whole content by plain text in the pane's base font; empty text clears it.
+    void setText(const QString& text);
+    int textLength() const;
+    // The whole content as one RTF document.
+    QByteArray textRtf() const;
+
+    int selStart() const;
+    int selLength() const;
+    // Moves the caret and empties the selection; past the end puts it at the end.
+    void setSelStart(int position);
+    // Selects that many characters from the caret; past the end selects to the end.
+    void setSelLength(int count);
+    // Replaces the selection (or inserts at the caret) with plain text in the caret's format;
+    // the caret ends after it.
+    void setSelText(const QString& text);
+    void setSelRtf(const QString& plainText) { setSelText(plainText); }
+
+    // Format the selection; with an empty selection, the text inserted next at the caret.
+    void setSelColor(const QColor& color);
+    void setSelFontName(const QString& family);
+    void setSelFontSize(double points);
+    void setSelBold(bool on);
+    void setSelUnderline(bool on);
+    // The two further paragraph settings: left and right indent, in twips, of the selected paragraphs.
+    void setSelLeftIndent(int twips);
+    void setSelRightIndent(int twips);
+
+    void setBackColor(const QColor& color);
+    // The font of plain text set through setText.
+    void setBaseFont(const QString& family, double points);
+
+    const QTextDocument* document() const;
+    QTextEdit* editor() const { return m_edit; }
+
+private:
+    int toDocument(int position) const;
+    int toText(int documentPosition) const;
+    const std::vector<int>& breaks() const;
+
+    QTextEdit* m_edit;
+    QString m_fileName;
+    // Document positions of the line breaks, rebuilt when the content has changed.
+    mutable std::vector<int> m_breaks;
+    mutable bool m_breaksDirty = true;
+};

@@ -1,0 +1,18 @@
+#include "textpresets.h"
+
+#include "product.h"
+#include "richtextview.h"
+
+namespace TextPresets {
+
+void appendFooter(RichTextView& view, const QString& lead, const QColor& color)
+{
+    view.setSelStart(view.textLength());
+    view.setSelFontSize(11);
+    view.setSelFontName(serifFont);
+    view.setSelColor(color);
+    view.setSelText(lead + Product::footer());
+    view.setSelStart(0);
+}
+
+} // namespace TextPresets

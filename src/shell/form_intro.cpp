@@ -1,0 +1,35 @@
+#include "form_intro.h"
+
+#include "apphost.h"
+#include "contentstore.h"
+#include "twips.h"
+
+#include <QPushButton>
+
+Form_intro::Form_intro(AppHost& host) : ChildForm(host, 11385, 10755), m_command1(new QPushButton(this))
+{
+    setWindowTitle(QStringLiteral("Herzlich willkommen"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/intro.png")));
+    setBackgroundPicture(QStringLiteral(":/backgrounds/intro.jpg"));
+
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setText(QStringLiteral("Schließen"));
+    m_command1->setGeometry(Twips::rect(4365, 5480, 2535, 375));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    m_command1->setFont(font);
+    m_command1->setCursor(Qt::PointingHandCursor);
+    m_command1->setStyleSheet(QStringLiteral(
+        "QPushButton { border-image: url(:/buttons/knopf-gross.png); color: rgb(60, 30, 10); }"
+        "QPushButton:pressed { padding-top: 2px; }"));
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        this->host().closeChild(this);
+        this->host().openDailyCard();
+    });
+}
+
+void Form_intro::load()
+{
+    setBackgroundPicture(host().content().contentPath(QStringLiteral("\\grafik\\holz-intro.jpg")));
+}

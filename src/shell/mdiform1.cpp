@@ -1,0 +1,226 @@
+#include "mdiform1.h"
+
+#include "cardcatalogue.h"
+#include "dialogs.h"
+#include "donation.h"
+#include "form_einzelkarte.h"
+#include "form_intro.h"
+#include "product.h"
+#include "twips.h"
+#include "webopener.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace {
+
+// Height × width of the main window for the card view (twips).
+constexpr int cardViewHeight = 12650;
+constexpr int cardViewWidth = 13700;
+
+template <class Form> Form* formIn(const QMdiSubWindow* sub)
+{
+    const auto* scroll = sub ? qobject_cast<const QScrollArea*>(sub->widget()) : nullptr;
+    return scroll ? qobject_cast<Form*>(scroll->widget()) : nullptr;
+}
+
+} // namespace
+
+MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::unique_ptr<WebOpener> web)
+    : m_content(std::move(content)), m_dialogs(std::move(dialogs)), m_web(std::move(web)), m_area(new QMdiArea(this))
+{
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<QtDialogs>(this);
+    if (!m_web)
+        m_web = std::make_unique<DesktopWebOpener>();
+
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(Product::title);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
+    m_area->setBackground(QColor(64, 0, 0));
+    setCentralWidget(m_area);
+    buildMenus();
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto addMenu = [bar](const char* name, const QString& title) {
+        QMenu* menu = bar->addMenu(title);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto action) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, action);
+        return item;
+    };
+
+    const struct {
+        const char* name;
+        const char* title;
+        int first;
+    } cardMenus[] = {{"karten1", "Karten 1 - 18", 1}, {"karten2", "Karten 19 - 36", 19}};
+    for (const auto& m : cardMenus) {
+        QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
+        for (int n = m.first; n < m.first + 18; ++n)
+            addItem(menu, QStringLiteral("karte%1").arg(n), CardCatalogue::cardCaption(n),
+                    [this, n] { showCardNumber(n); });
+    }
+
+    const struct {
+        const char* name;
+        const char* title;
+        int first;
+    } combinationMenus[] = {{"kombi1", "Kombinationen 1 - 18", 1}, {"kombi2", "Kombinationen 19 - 36", 19}};
+    for (const auto& m : combinationMenus) {
+        QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
+        for (int n = m.first; n < m.first + 18; ++n)
+            addItem(menu, QStringLiteral("kombi_") + CardCatalogue::card(n).fileStem,
+                    CardCatalogue::combinationCaption(n), [] {});
+    }
+
+    QMenu* reading = addMenu("kartenlegen", QStringLiteral("Kartenlegen"));
+    addItem(reading, QStringLiteral("tageskarte"), QStringLiteral("Tageskarte"), [this] { openDailyCard(); });
+    addItem(reading, QStringLiteral("lege1"), QStringLiteral("3 Karten (VGZ)"), [this] { openThreeCards(); });
+    addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [] {});
+    addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [] {});
+
+    QMenu* about = addMenu("ueber", QStringLiteral("Über"));
+    addItem(about, QStringLiteral("quintara"), QStringLiteral("Madame Quintara"), [this] { showAboutQuintara(); });
+    addItem(about, QStringLiteral("urheber"), QStringLiteral("Urheber"), [this] { showAboutAuthors(); });
+
+    QAction* donateItem = bar->addAction(QStringLiteral("Spenden"));
+    donateItem->setObjectName(QStringLiteral("spenden"));
+    connect(donateItem, &QAction::triggered, this, &MDIForm1::donate);
+    QAction* exitItem = bar->addAction(QStringLiteral("Beenden"));
+    exitItem->setObjectName(QStringLiteral("beenden"));
+    connect(exitItem, &QAction::triggered, this, &MDIForm1::askExit);
+}
+
+void MDIForm1::start()
+{
+    resize(Twips::size(11385, 10755));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+
+    Form_intro* intro = touch<Form_intro>(m_intro);
+    m_intro->move(0, 0);
+    m_intro->showMaximized();
+    m_area->setActiveSubWindow(m_intro);
+    Q_UNUSED(intro);
+}
+
+QMdiSubWindow* MDIForm1::subWindowOf(const QWidget* form)
+{
+    for (QWidget* w = form ? form->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+QMdiSubWindow* MDIForm1::addChild(ChildForm* form)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
+    QMdiSubWindow* sub = m_area->addSubWindow(scroll);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(form->windowTitle());
+    sub->setWindowIcon(form->windowIcon());
+    return sub;
+}
+
+template <class Form> Form* MDIForm1::touch(QPointer<QMdiSubWindow>& slot)
+{
+    if (Form* existing = formIn<Form>(slot))
+        return existing;
+    auto* form = new Form(*this);
+    slot = addChild(form);
+    form->load();
+    return form;
+}
+
+void MDIForm1::openWindow(QWidget* form, int heightTwips, int widthTwips)
+{
+    if (!isMaximized()) {
+        const QSize frameExtra = frameGeometry().size() - size();
+        resize(Twips::size(widthTwips, heightTwips) - frameExtra);
+    }
+    QMdiSubWindow* sub = subWindowOf(form);
+    if (!sub)
+        return;
+    if (!sub->isMaximized() || isMaximized()) {
+        sub->showMaximized();
+        m_area->setActiveSubWindow(sub);
+        form->setFocus();
+    }
+}
+
+void MDIForm1::maximizeMainWindow() { showMaximized(); }
+
+void MDIForm1::maximizeChild(QWidget* form)
+{
+    if (QMdiSubWindow* sub = subWindowOf(form); sub && !sub->isMaximized())
+        sub->showMaximized();
+}
+
+void MDIForm1::closeChild(QWidget* form)
+{
+    if (QMdiSubWindow* sub = subWindowOf(form))
+        sub->close();
+}
+
+void MDIForm1::showCard(const QString& picturePath, const QString& textPath)
+{
+    Form_einzelkarte* view = touch<Form_einzelkarte>(m_cardView);
+    view->fill(m_content.contentPath(picturePath), m_content.contentPath(textPath));
+    openWindow(view, cardViewHeight, cardViewWidth);
+    view->applyPreset();
+}
+
+void MDIForm1::showCardNumber(int n)
+{
+    showCard(ContentStore::cardPicturePath(ImageSet::Large, n), ContentStore::cardTextPath(n));
+}
+
+void MDIForm1::showAboutQuintara()
+{
+    showCard(ContentStore::cardPicturePath(ImageSet::Large, 9), QStringLiteral("\\texte\\madame-quintara.rtf"));
+}
+
+void MDIForm1::showAboutAuthors()
+{
+    showCard(ContentStore::cardPicturePath(ImageSet::Large, 1), QStringLiteral("\\texte\\ueber.rtf"));
+}
+
+void MDIForm1::donate() { m_web->open(Donation::pageAddress()); }
+
+void MDIForm1::askExit()
+{
+    const QString question = QStringLiteral("Quintara Office schließen?\r\nFreiwillige Paypal Spende an ") +
+                             Donation::recipient;
+    if (m_dialogs->ask(QStringLiteral("Abfrage"), question))
+        close();
+}
+
+void MDIForm1::openDailyCard() {}
+
+void MDIForm1::openThreeCards() {}
+
+Form_intro* MDIForm1::introForm() const { return formIn<Form_intro>(m_intro); }
+
+Form_einzelkarte* MDIForm1::cardViewForm() const { return formIn<Form_einzelkarte>(m_cardView); }

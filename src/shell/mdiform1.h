@@ -1,0 +1,72 @@
+#pragma once
+
+#include "apphost.h"
+#include "contentstore.h"
+#include "dialogs.h"
+#include "webopener.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class ChildForm;
+
+class Form_einzelkarte;
+class Form_intro;
+class QMdiArea;
+class QMdiSubWindow;
+
+
+// The main window: the menu bar and the area that holds every other window.
+// Each child window exists at most once; the first command that touches it creates it and runs
+// its load step, and after it was closed the next touch creates it anew.
+class MDIForm1 : public QMainWindow, public AppHost {
+    Q_OBJECT
+public:
+    // Without dialogs or web opener the window uses Qt's message boxes and the desktop's browser.
+    explicit MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs = nullptr,
+                      std::unique_ptr<WebOpener> web = nullptr);
+    ~MDIForm1() override;
+
+    // Shows the main window at its start size, centred, with the welcome window maximized inside.
+    void start();
+
+    // The shared opening rule: outer size of the main window in twips when it is not maximized,
+    // then the child maximized and focused.
+    void openWindow(QWidget* form, int heightTwips, int widthTwips);
+
+    void showCardNumber(int n);
+    void showAboutQuintara();
+    void showAboutAuthors();
+    void donate();
+    void askExit();
+
+    // AppHost
+    const ContentStore& content() const override { return m_content; }
+    Dialogs& dialogs() override { return *m_dialogs; }
+    void maximizeMainWindow() override;
+    void maximizeChild(QWidget* form) override;
+    void closeChild(QWidget* form) override;
+    void showCard(const QString& picturePath, const QString& textPath) override;
+    void openDailyCard() override;
+    void openThreeCards() override;
+
+    QMdiArea* area() const { return m_area; }
+    // The child windows as they exist now (null when closed or never opened).
+    Form_intro* introForm() const;
+    Form_einzelkarte* cardViewForm() const;
+    static QMdiSubWindow* subWindowOf(const QWidget* form);
+
+private:
+    void buildMenus();
+    QMdiSubWindow* addChild(ChildForm* form);
+    template <class Form> Form* touch(QPointer<QMdiSubWindow>& slot);
+
+    ContentStore m_content;
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<WebOpener> m_web;
+    QMdiArea* m_area;
+    QPointer<QMdiSubWindow> m_intro;
+    QPointer<QMdiSubWindow> m_cardView;
+};

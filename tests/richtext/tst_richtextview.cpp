@@ -1,0 +1,170 @@
+#include "fixtures.h"
+#include "richtextview.h"
+#include "textpresets.h"
+#include "product.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+QTextCharFormat formatAt(const RichTextView& view, int documentPosition)
+{
+    QTextCursor c(const_cast<QTextDocument*>(view.document()));
+    c.setPosition(documentPosition);
+    return c.charFormat();
+}
+
+} // namespace
+
+class TestRichTextView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void textUsesCrLf();
+    void searchPositionsMarkTheSameCharacters_data();
+    void searchPositionsMarkTheSameCharacters();
+    void positionsPastTheEndClamp();
+    void appendAtTheEndTakesTheCaretFormat();
+    void selectionFormatsOnlyTheSelection();
+    void loadFile_data();
+    void loadFile();
+    void missingFileKeepsTheContent();
+    void footerPresetAppendsOnce();
+};
+
+void TestRichTextView::textUsesCrLf()
+{
+    RichTextView view;
+    view.setText(QStringLiteral("eins\r\nzwei\r\n\r\ndrei"));
+    QCOMPARE(view.text(), QStringLiteral("eins\r\nzwei\r\n\r\ndrei"));
+    QCOMPARE(view.textLength(), view.text().size());
+    view.setText(QString());
+    QCOMPARE(view.text(), QString());
+    QCOMPARE(view.textLength(), 0);
+}
+
+void TestRichTextView::searchPositionsMarkTheSameCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("first line") << "Haus am See\r\nBaum" << "Haus";
+    QTest::newRow("after one break") << "Haus am See\r\nBaum und Haus" << "Baum";
+    QTest::newRow("after many breaks") << "a\r\n\r\nb\r\nc\r\n\r\n\r\nLiebe ist hier" << "Liebe";
+    QTest::newRow("at the very end") << "x\r\ny\r\nEnde" << "Ende";
+}
+
+void TestRichTextView::searchPositionsMarkTheSameCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    RichTextView view;
+    view.setText(text);
+    int from = 0;
+    int found = 0;
+    while ((from = view.text().indexOf(word, from)) >= 0) {
+        view.setSelStart(from);
+        view.setSelLength(int(word.size()));
+        QCOMPARE(view.selStart(), from);
+        QCOMPARE(view.selLength(), int(word.size()));
+        QCOMPARE(view.editor()->textCursor().selectedText(), word);
+        ++from;
+        ++found;
+    }
+    QVERIFY(found > 0);
+}
+
+void TestRichTextView::positionsPastTheEndClamp()
+{
+    RichTextView view;
+    view.setText(QStringLiteral("ab\r\ncd"));
+    view.setSelStart(1000);
+    QCOMPARE(view.selStart(), 6);
+    view.setSelStart(1);
+    view.setSelLength(1000);
+    QCOMPARE(view.selLength(), 5);
+    QCOMPARE(view.editor()->textCursor().selectedText(), QStringLiteral("b\u2029cd"));
+}
+
+void TestRichTextView::appendAtTheEndTakesTheCaretFormat()
+{
+    RichTextView view;
+    view.setText(QStringLiteral("Anfang\r\nMitte"));
+    view.setSelStart(view.textLength());
+    view.setSelFontSize(11);
+    view.setSelFontName(QStringLiteral("Times New Roman"));
+    view.setSelColor(QColor(70, 36, 20));
+    view.setSelBold(true);
+    view.setSelText(QStringLiteral("\r\nEnde"));
+    QCOMPARE(view.text(), QStringLiteral("Anfang\r\nMitte\r\nEnde"));
+    QCOMPARE(view.selStart(), view.textLength());
+    const int endDoc = view.document()->characterCount() - 1;
+    const QTextCharFormat f = formatAt(view, endDoc); // format of the last character
+    QCOMPARE(f.fontPointSize(), 11.0);
+    QCOMPARE(f.fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.foreground().color(), QColor(70, 36, 20));
+    QCOMPARE(f.fontWeight(), int(QFont::Bold));
+    QVERIFY(formatAt(view, 3).fontWeight() != QFont::Bold);
+}
+
+void TestRichTextView::selectionFormatsOnlyTheSelection()
+{
+    RichTextView view;
+    view.setText(QStringLiteral("eins\r\nzwei drei"));
+    view.setSelStart(6);
+    view.setSelLength(4);
+    view.setSelColor(Qt::red);
+    view.setSelUnderline(true);
+    QCOMPARE(formatAt(view, 6).foreground().color(), QColor(Qt::red)); // "zwei": document 5..9
+    QVERIFY(formatAt(view, 6).fontUnderline());
+    QVERIFY(formatAt(view, 3).foreground().color() != QColor(Qt::red));
+    QVERIFY(!formatAt(view, 11).fontUnderline());
+}
+
+void TestRichTextView::loadFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain text") << QByteArray("Gr\xfc\xdf" "e\r\n{\\rtf ist hier nur Text}") << "Grüße\r\n{\\rtf ist hier nur Text}";
+    QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi Hallo\\par Welt}") << "Hallo\r\nWelt";
+}
+
+void TestRichTextView::loadFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    ContentFixture content;
+    content.write(QStringLiteral("\\texte\\x"), bytes);
+    RichTextView view;
+    view.setText(QStringLiteral("vorher"));
+    view.setSelStart(3);
+    QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\x"))));
+    QVERIFY(view.text().startsWith(text));
+    QCOMPARE(view.selStart(), 0);
+    QCOMPARE(view.fileName(), content.path(QStringLiteral("\\texte\\x")));
+}
+
+void TestRichTextView::missingFileKeepsTheContent()
+{
+    ContentFixture content;
+    RichTextView view;
+    view.setText(QStringLiteral("bleibt"));
+    QVERIFY(!view.loadFile(content.path(QStringLiteral("\\texte\\fehlt.rtf"))));
+    QCOMPARE(view.text(), QStringLiteral("bleibt"));
+    QCOMPARE(view.fileName(), QString());
+}
+
+void TestRichTextView::footerPresetAppendsOnce()
+{
+    RichTextView view;
+    view.setText(QStringLiteral("Text"));
+    TextPresets::appendFooter(view, QStringLiteral("\r\n\r\n"));
+    QCOMPARE(view.text(), QStringLiteral("Text\r\n\r\n") + Product::footer());
+    QCOMPARE(view.selStart(), 0);
+    QCOMPARE(view.selLength(), 0);
+}
+
+QTEST_MAIN(TestRichTextView)
+#include "tst_richtextview.moc"

@@ -1,0 +1,18 @@
+#include "fakedialogs.h"
+
+bool FakeDialogs::ask(const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("ask"), title, text, Icon::None});
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+void FakeDialogs::inform(const QString& title, const QString& text, Icon icon)
+{
+    shown.append({QStringLiteral("inform"), title, text, icon});
+}
+
+Dialogs::FileChoice FakeDialogs::openFile(const QString& folder, const QString& pattern)
+{
+    shown.append({QStringLiteral("openFile"), folder, pattern, Icon::None});
+    return choices.isEmpty() ? FileChoice{} : choices.takeFirst();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "dialogs.h"
+#include "webopener.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+// Records every message box and question, and answers from a script.
+class FakeDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind; // "ask", "inform" or "openFile"
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+    };
+
+    QList<Shown> shown;
+    QList<bool> answers;        // next answers to ask(); No when empty
+    QList<FileChoice> choices;  // next answers to openFile(); cancelled when empty
+
+    bool ask(const QString& title, const QString& text) override;
+    void inform(const QString& title, const QString& text, Icon icon) override;
+    FileChoice openFile(const QString& folder, const QString& pattern) override;
+};
+
+class FakeWebOpener : public WebOpener {
+public:
+    QList<QUrl> opened;
+    bool open(const QUrl& address) override
+    {
+        opened.append(address);
+        return true;
+    }
+};
