@@ -5,7 +5,11 @@
 #include "donation.h"
 #include "form_einzelkarte.h"
 #include "form_intro.h"
+#include "form_kartenlegen.h"
+#include "form_kleineskreuz.h"
 #include "product.h"
+#include "readingpane.h"
+#include "richtextview.h"
 #include "twips.h"
 #include "webopener.h"
 
@@ -21,6 +25,9 @@ namespace {
 // Height × width of the main window for the card view (twips).
 constexpr int cardViewHeight = 12650;
 constexpr int cardViewWidth = 13700;
+// … and for the three-card and small-cross windows.
+constexpr int readingHeight = 13500;
+constexpr int readingWidth = 15000;
 
 template <class Form> Form* formIn(const QMdiSubWindow* sub)
 {
@@ -42,6 +49,8 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
     setWindowTitle(Product::title);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
     m_area->setBackground(QColor(64, 0, 0));
+    // Each child keeps its own maximized state, whichever window is active.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     buildMenus();
 }
@@ -91,7 +100,7 @@ void MDIForm1::buildMenus()
     QMenu* reading = addMenu("kartenlegen", QStringLiteral("Kartenlegen"));
     addItem(reading, QStringLiteral("tageskarte"), QStringLiteral("Tageskarte"), [this] { openDailyCard(); });
     addItem(reading, QStringLiteral("lege1"), QStringLiteral("3 Karten (VGZ)"), [this] { openThreeCards(); });
-    addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [] {});
+    addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [this] { openSmallCross(); });
     addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [] {});
 
     QMenu* about = addMenu("ueber", QStringLiteral("Über"));
@@ -219,8 +228,27 @@ void MDIForm1::askExit()
 
 void MDIForm1::openDailyCard() {}
 
-void MDIForm1::openThreeCards() {}
+void MDIForm1::openThreeCards()
+{
+    Form_kartenlegen* form = touch<Form_kartenlegen>(m_threeCards);
+    form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-3karten.jpg")));
+    ReadingPane::show(*form->pane(), m_content.contentPath(QStringLiteral("\\texte\\legemuster-3karten.rtf")));
+    openWindow(form, readingHeight, readingWidth);
+}
+
+void MDIForm1::openSmallCross()
+{
+    Form_kleineskreuz* form = touch<Form_kleineskreuz>(m_smallCross);
+    form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-kleineskreuz.jpg")));
+    ReadingPane::show(*form->pane(),
+                      m_content.contentPath(QStringLiteral("\\texte\\legemuster-kleines-kreuz.rtf")));
+    openWindow(form, readingHeight, readingWidth);
+}
 
 Form_intro* MDIForm1::introForm() const { return formIn<Form_intro>(m_intro); }
 
 Form_einzelkarte* MDIForm1::cardViewForm() const { return formIn<Form_einzelkarte>(m_cardView); }
+
+Form_kartenlegen* MDIForm1::threeCardsForm() const { return formIn<Form_kartenlegen>(m_threeCards); }
+
+Form_kleineskreuz* MDIForm1::smallCrossForm() const { return formIn<Form_kleineskreuz>(m_smallCross); }

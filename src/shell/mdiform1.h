@@ -14,6 +14,8 @@ class ChildForm;
 
 class Form_einzelkarte;
 class Form_intro;
+class Form_kartenlegen;
+class Form_kleineskreuz;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -51,11 +53,14 @@ public:
     void showCard(const QString& picturePath, const QString& textPath) override;
     void openDailyCard() override;
     void openThreeCards() override;
+    void openSmallCross();
 
     QMdiArea* area() const { return m_area; }
     // The child windows as they exist now (null when closed or never opened).
     Form_intro* introForm() const;
     Form_einzelkarte* cardViewForm() const;
+    Form_kartenlegen* threeCardsForm() const;
+    Form_kleineskreuz* smallCrossForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 private:
@@ -69,4 +74,6 @@ private:
     QMdiArea* m_area;
     QPointer<QMdiSubWindow> m_intro;
     QPointer<QMdiSubWindow> m_cardView;
+    QPointer<QMdiSubWindow> m_threeCards;
+    QPointer<QMdiSubWindow> m_smallCross;
 };

@@ -1,0 +1,71 @@
+#include "cardtable.h"
+
+#include "picturecache.h"
+#include "randomsource.h"
+#include "twips.h"
+
+CardTable::CardTable(const TableGeometry& geometry, ContentStore content, PictureCache& pictures,
+                     RandomSource& random, QObject* parent)
+    : QObject(parent), m_geometry(geometry), m_content(std::move(content)), m_pictures(pictures), m_random(random)
+{
+    for (int n = 1; n <= int(m_tiles.size()); ++n)
+        at(n).card = n;
+}
+
+void CardTable::loadPicture(CardTile& tile, const QString& relativePath)
+{
+    const QPixmap picture = m_pictures.picture(m_content.contentPath(relativePath));
+    if (picture.isNull())
+        return; // the tile keeps what it showed
+    tile.picture = picture;
+    tile.width = Twips::fromPixels(picture.width());
+    tile.height = Twips::fromPixels(picture.height());
+}
+
+void CardTable::scatter()
+{
+    m_random.seedFromTimeOfDay();
+    const TableGeometry& g = m_geometry;
+    for (CardTile& tile : m_tiles) {
+        tile.left = g.offsetX + ((g.extentX - 100 + 1) * m_random.next() + 100);
+        tile.top = g.offsetY + ((g.extentY - 100 + 1) * m_random.next() + 100);
+        tile.turn = TurnState::FaceDown;
+    }
+    showBacks();
+}
+
+void CardTable::showBacks()
+{
+    for (CardTile& tile : m_tiles) {
+        loadPicture(tile, ContentStore::cardBackPath());
+        Q_EMIT tileChanged(tile.card);
+    }
+}
+
+void CardTable::turnTile(int card)
+{
+    CardTile& tile = at(card);
+    loadPicture(tile, ContentStore::cardPicturePath(m_geometry.faceSet, card));
+    if (m_turnHook)
+        m_turnHook(tile);
+    if (tile.turn == TurnState::FaceDown) {
+        tile.left -= m_geometry.turnLeft;
+        tile.top -= m_geometry.turnTop;
+        tile.turn = TurnState::Turned;
+    }
+    Q_EMIT tileChanged(card);
+    if (m_continuation)
+        m_continuation(card);
+}
+
+void CardTable::dropOnSurface(int card, double x, double y)
+{
+    CardTile& tile = at(card);
+    tile.left = x - m_geometry.dropX;
+    tile.top = y - m_geometry.dropY;
+    Q_EMIT tileChanged(card);
+}
+
+void CardTable::dropOnTile(int target) { at(target).drag = DragMode::Manual; }
+
+void CardTable::releaseOnTile(int card) { at(card).drag = DragMode::Automatic; }

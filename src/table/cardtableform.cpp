@@ -1,0 +1,107 @@
+#include "cardtableform.h"
+
+#include "apphost.h"
+#include "picturecache.h"
+#include "randomsource.h"
+#include "tilewidget.h"
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+// The transparent click area that shuffles the deck.
+class ShuffleArea : public QWidget {
+public:
+    explicit ShuffleArea(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Label_mischen"));
+        const QPixmap hand(QStringLiteral(":/cursors/hand.png"));
+        setCursor(hand.isNull() ? QCursor(Qt::OpenHandCursor) : QCursor(hand));
+    }
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            onClick();
+    }
+};
+
+// The outline of a dragged tile; it takes no mouse input.
+class DragOutline : public QWidget {
+public:
+    explicit DragOutline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        painter.drawRect(r);
+        painter.setPen(QPen(QColor(255, 240, 200), 1, Qt::DashLine));
+        painter.drawRect(r);
+    }
+};
+
+CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips)
+    : ChildForm(host, widthTwips, heightTwips),
+      m_table(geometry, host.content(), PictureCache::shared(), RandomSource::shared(), this),
+      m_shuffle(new ShuffleArea(this)), m_outline(nullptr)
+{
+    const QRectF& area = geometry.shuffleArea;
+    m_shuffle->setGeometry(Twips::rect(area.left(), area.top(), area.width(), area.height()));
+    m_shuffle->onClick = [this] { m_table.scatter(); };
+    connect(&m_table, &CardTable::tileChanged, this, [this](int card) {
+        if (TileWidget* t = tile(card))
+            t->sync();
+    });
+}
+
+QWidget* CardTableForm::shuffleArea() const { return m_shuffle; }
+
+QWidget* CardTableForm::dragOutline() const { return m_outline; }
+
+void CardTableForm::createTiles()
+{
+    for (int n = 1; n <= int(m_tiles.size()); ++n)
+        m_tiles[std::size_t(n - 1)] = new TileWidget(*this, m_table, n);
+    m_outline = new DragOutline(this);
+}
+
+void CardTableForm::setTilePointers()
+{
+    for (TileWidget* t : m_tiles)
+        t->setCursor(Qt::CrossCursor);
+}
+
+void CardTableForm::beginDrag(TileWidget& tile, QPoint pointer)
+{
+    m_grabOffset = pointer - tile.pos();
+    m_outline->setGeometry(QRect(tile.pos(), tile.size()));
+    m_outline->raise();
+    m_outline->show();
+}
+
+void CardTableForm::moveDrag(QPoint pointer) { m_outline->move(pointer - m_grabOffset); }
+
+void CardTableForm::endDrag(TileWidget& tile, QPoint pointer)
+{
+    m_outline->hide();
+    if (!rect().contains(pointer))
+        return;
+    // The control under the pointer, as a direct child of this window; shapes that take no mouse
+    // input are not found, so a drop over them lands on the surface.
+    QWidget* target = childAt(pointer);
+    while (target && target->parentWidget() != this)
+        target = target->parentWidget();
+    if (!target)
+        m_table.dropOnSurface(tile.card(), Twips::fromPixels(pointer.x()), Twips::fromPixels(pointer.y()));
+    else if (auto* onTile = qobject_cast<TileWidget*>(target))
+        m_table.dropOnTile(onTile->card());
+}

@@ -1,0 +1,104 @@
+#include "form_kleineskreuz.h"
+
+#include "apphost.h"
+#include "readingpane.h"
+#include "richtextview.h"
+#include "smallcrosspattern.h"
+#include "twips.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+const QColor controlBack(64, 0, 0);
+const QColor controlText(233, 233, 200);
+
+// thema1 … thema4 (bottom, left, right, top), under their places.
+constexpr double captionPlaces[4][2] = {{2890, 11070}, {1560, 7350}, {4255, 7350}, {2900, 3630}};
+
+QFont captionFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(11.25);
+    return font;
+}
+
+void setColors(QWidget* w, bool textColor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, controlBack);
+    p.setColor(QPalette::Window, controlBack);
+    if (textColor) {
+        p.setColor(QPalette::Text, controlText);
+        p.setColor(QPalette::WindowText, controlText);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
+    : CardTableForm(host, TableGeometry::smallCross(), 22185, 11865), m_text(new RichTextView(this))
+{
+    setWindowTitle(QStringLiteral("Kleines Kreuz"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kleineskreuz.png")));
+
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        auto* option = new QRadioButton(SmallCrossPattern::all()[std::size_t(i)].name, this);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        option->setGeometry(Twips::rect(360, 8400 + 360 * i, 1815, 375));
+        option->setFont(captionFont());
+        setColors(option, false);
+        group->addButton(option, i);
+        m_options[std::size_t(i)] = option;
+    }
+    m_options[0]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, &Form_kleineskreuz::choosePattern);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QTextEdit(this);
+        box->setObjectName(QStringLiteral("thema%1").arg(i + 1));
+        box->setGeometry(Twips::rect(captionPlaces[i][0], captionPlaces[i][1], 2200, 375));
+        box->setAcceptRichText(false);
+        box->setFont(captionFont());
+        box->setFrameShape(QFrame::NoFrame);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setPlainText(SmallCrossPattern::all()[0].captions[std::size_t(i)] + QLatin1Char('\n'));
+        box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+        setColors(box, false);
+        m_captions[std::size_t(i)] = box;
+    }
+
+    m_text->setObjectName(QStringLiteral("text_kleineskreuz"));
+    m_text->setGeometry(Twips::rect(14880, 960, 6615, 9615));
+    createTiles();
+    table().setContinuation([this](int card) {
+        ReadingPane::show(*m_text, this->host().content().contentPath(ContentStore::cardTextPath(card)));
+    });
+}
+
+void Form_kleineskreuz::load()
+{
+    host().maximizeMainWindow();
+    m_text->setBackColor(QColor(233, 233, 200));
+    table().scatter();
+    for (QTextEdit* box : m_captions)
+        setColors(box, true);
+    for (QRadioButton* option : m_options)
+        setColors(option, true);
+    setTilePointers();
+}
+
+void Form_kleineskreuz::choosePattern(int index)
+{
+    const SmallCrossPattern& pattern = SmallCrossPattern::all()[std::size_t(index)];
+    if (m_options[std::size_t(index)]->isChecked())
+        for (std::size_t i = 0; i < m_captions.size(); ++i)
+            m_captions[i]->setPlainText(pattern.captions[i]);
+    ReadingPane::show(*m_text, host().content().contentPath(pattern.instructions));
+}

@@ -1,0 +1,23 @@
+#include "readingpane.h"
+
+#include "richtextview.h"
+#include "textpresets.h"
+
+namespace ReadingPane {
+
+void applyPreset(RichTextView& pane)
+{
+    pane.setSelLength(pane.textLength());
+    pane.setSelColor(TextPresets::darkBrown);
+    TextPresets::appendFooter(pane, QStringLiteral("\r\n\r\n"));
+}
+
+bool show(RichTextView& pane, const QString& path)
+{
+    if (!pane.loadFile(path))
+        return false;
+    applyPreset(pane);
+    return true;
+}
+
+} // namespace ReadingPane

@@ -1,0 +1,70 @@
+#include "tilewidget.h"
+
+#include "cardtable.h"
+#include "cardtableform.h"
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TileWidget::TileWidget(CardTableForm& form, CardTable& table, int card)
+    : QWidget(&form), m_form(form), m_table(table), m_card(card)
+{
+    setObjectName(QStringLiteral("Pic%1").arg(card));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sync();
+}
+
+void TileWidget::sync()
+{
+    const CardTile& tile = m_table.tile(m_card);
+    setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height));
+    update();
+}
+
+void TileWidget::paintEvent(QPaintEvent*)
+{
+    const CardTile& tile = m_table.tile(m_card);
+    QPainter painter(this);
+    painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : QColor(64, 0, 0));
+    painter.drawPixmap(0, 0, tile.picture);
+}
+
+void TileWidget::startDrag(QMouseEvent* event)
+{
+    m_dragging = true;
+    m_form.beginDrag(*this, mapTo(&m_form, event->position().toPoint()));
+}
+
+void TileWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (m_table.tile(m_card).drag == DragMode::Automatic && event->button() == Qt::LeftButton)
+        startDrag(event);
+}
+
+void TileWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        m_form.moveDrag(mapTo(&m_form, event->position().toPoint()));
+}
+
+void TileWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragging) {
+        if (event->button() != Qt::LeftButton)
+            return;
+        m_dragging = false;
+        m_form.endDrag(*this, mapTo(&m_form, event->position().toPoint()));
+        return;
+    }
+    if (m_table.tile(m_card).drag == DragMode::Manual)
+        m_table.releaseOnTile(m_card);
+}
+
+void TileWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_table.tile(m_card).drag == DragMode::Manual)
+        m_table.turnTile(m_card);
+    else if (event->button() == Qt::LeftButton)
+        startDrag(event); // in Automatic every press starts a drag, the second of a double click too
+}
