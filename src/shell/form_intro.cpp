@@ -6,7 +6,8 @@
 
 #include <QPushButton>
 
-Form_intro::Form_intro(AppHost& host) : ChildForm(host, 11385, 10755), m_command1(new QPushButton(this))
+// The surface needs only room for the button; the picture fills whatever the window shows.
+Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Herzlich willkommen"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/intro.png")));

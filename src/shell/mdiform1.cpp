@@ -7,6 +7,7 @@
 #include "form_intro.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
+#include "formscrollarea.h"
 #include "product.h"
 #include "readingpane.h"
 #include "richtextview.h"
@@ -18,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int readingWidth = 15000;
 
 template <class Form> Form* formIn(const QMdiSubWindow* sub)
 {
-    const auto* scroll = sub ? qobject_cast<const QScrollArea*>(sub->widget()) : nullptr;
+    const auto* scroll = sub ? qobject_cast<const FormScrollArea*>(sub->widget()) : nullptr;
     return scroll ? qobject_cast<Form*>(scroll->widget()) : nullptr;
 }
 
@@ -142,11 +142,7 @@ QMdiSubWindow* MDIForm1::subWindowOf(const QWidget* form)
 
 QMdiSubWindow* MDIForm1::addChild(ChildForm* form)
 {
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(form);
-    QMdiSubWindow* sub = m_area->addSubWindow(scroll);
+    QMdiSubWindow* sub = m_area->addSubWindow(new FormScrollArea(form));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
     sub->setWindowIcon(form->windowIcon());

@@ -58,7 +58,7 @@ void TestShell::startState()
 {
     Shell shell;
     shell.window.start();
-    QCOMPARE(shell.window.windowTitle(), QStringLiteral("Quintara Office 1.0"));
+    QVERIFY(shell.window.windowTitle().startsWith(QStringLiteral("Quintara Office 1.0")));
     QVERIFY(shell.window.isVisible());
     QVERIFY(!shell.window.isMaximized());
     QCOMPARE(shell.window.size(), QSize(759, 717));

@@ -2,11 +2,17 @@
 // screen: quintara-snapshot OUTPUT-FOLDER [CONTENT-ROOT]
 // Without a content root it uses the content folders beside the program, as the program does.
 
+#include "cardtable.h"
 #include "contentstore.h"
+#include "form_kartenlegen.h"
+#include "form_kleineskreuz.h"
 #include "mdiform1.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
@@ -14,6 +20,16 @@
 #include <functional>
 
 namespace {
+
+// Lays each card with the centre of its turned face on the given point (pixels), then turns it,
+// as a user does with the mouse.
+void layAndTurn(CardTableForm& form, const QList<std::pair<int, QPoint>>& cards)
+{
+    for (const auto& [card, centre] : cards) {
+        form.table().dropOnSurface(card, Twips::fromPixels(centre.x()), Twips::fromPixels(centre.y()));
+        form.table().turnTile(card);
+    }
+}
 
 struct Scene {
     const char* file;
@@ -25,14 +41,37 @@ const Scene scenes[] = {
     {"einzelkarte-12.png", [](MDIForm1& w) { w.showCardNumber(12); }},
     {"urheber.png", [](MDIForm1& w) { w.showAboutAuthors(); }},
     {"madame-quintara.png", [](MDIForm1& w) { w.showAboutQuintara(); }},
+    {"3karten.png", [](MDIForm1& w) { w.openThreeCards(); }},
+    {"3karten-gelegt.png",
+     [](MDIForm1& w) {
+         w.openThreeCards();
+         // Past at the bottom, present in the middle, future at the top.
+         layAndTurn(*w.threeCardsForm(), {{24, QPoint(160, 690)}, {31, QPoint(160, 430)}, {33, QPoint(160, 170)}});
+     }},
+    {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
+    {"kleineskreuz-gelegt.png",
+     [](MDIForm1& w) {
+         w.openSmallCross();
+         w.smallCrossForm()->choosePattern(2);
+         layAndTurn(*w.smallCrossForm(),
+                    {{7, QPoint(266, 610)}, {23, QPoint(177, 362)}, {18, QPoint(357, 362)}, {9, QPoint(266, 114)}});
+     }},
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless, on a full-HD screen, unless told otherwise.
+    QTemporaryDir screenConfig;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screenConfig.isValid()) {
+        QFile config(screenConfig.filePath(QStringLiteral("screen.json")));
+        if (config.open(QIODevice::WriteOnly))
+            config.write(R"({"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc < 2) {

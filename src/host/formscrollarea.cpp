@@ -1,0 +1,36 @@
+#include "formscrollarea.h"
+
+#include <QScrollBar>
+
+FormScrollArea::FormScrollArea(QWidget* form, QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setWidget(form);
+    fit();
+}
+
+void FormScrollArea::resizeEvent(QResizeEvent* event)
+{
+    fit();
+    QScrollArea::resizeEvent(event);
+}
+
+void FormScrollArea::fit()
+{
+    QWidget* form = widget();
+    if (!form)
+        return;
+    const QSize design = form->minimumSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool needH = width() < design.width();
+    bool needV = height() < design.height();
+    // A bar takes room from the other direction.
+    needH = needH || (needV && width() - barWidth < design.width());
+    needV = needV || (needH && height() - barHeight < design.height());
+    setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize room(width() - (needV ? barWidth : 0), height() - (needH ? barHeight : 0));
+    form->resize(design.expandedTo(room));
+}
