@@ -1,0 +1,30 @@
+# Laying the content beside the program: a new shipped file arrives, a changed shipped file
+# replaces an untouched copy, and a file the user changed is never overwritten.
+set(root "${WORK}/copycontent")
+file(REMOVE_RECURSE "${root}")
+set(args -DSOURCE=${root}/content -DDEST=${root}/bin -DSHIPPED=${root}/shipped -P ${SCRIPT})
+
+function(check file expected)
+  file(READ "${root}/bin/${file}" got)
+  if(NOT got STREQUAL expected)
+    message(FATAL_ERROR "${file}: expected '${expected}', got '${got}'")
+  endif()
+endfunction()
+
+file(WRITE "${root}/content/texte/a.txt" "shipped 1")
+file(WRITE "${root}/content/texte/tgb.txt" "diary 1")
+execute_process(COMMAND ${CMAKE_COMMAND} ${args} COMMAND_ERROR_IS_FATAL ANY)
+check(texte/a.txt "shipped 1")
+check(texte/tgb.txt "diary 1")
+if(NOT IS_DIRECTORY "${root}/bin/legung")
+  message(FATAL_ERROR "no folder legung")
+endif()
+
+file(WRITE "${root}/bin/texte/tgb.txt" "written by the user")
+file(WRITE "${root}/content/texte/tgb.txt" "diary 2")
+file(WRITE "${root}/content/texte/a.txt" "shipped 2")
+file(WRITE "${root}/content/texte/b.txt" "new")
+execute_process(COMMAND ${CMAKE_COMMAND} ${args} COMMAND_ERROR_IS_FATAL ANY)
+check(texte/a.txt "shipped 2")
+check(texte/b.txt "new")
+check(texte/tgb.txt "written by the user")
