@@ -1,10 +1,8 @@
 #include "contentstore.h"
+#include "germanlocale.h"
 #include "mdiform1.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -13,11 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Quintara Office"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
 
-    // The program speaks German whatever the system's language, Qt's own dialogs included.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
+    GermanLocale::install();
 
     MDIForm1 mainWindow(ContentStore::forApplication());
     mainWindow.start();

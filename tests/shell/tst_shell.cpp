@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "form_einzelkarte.h"
 #include "form_intro.h"
+#include "germanlocale.h"
 #include "mdiform1.h"
 #include "picturebox.h"
 #include "product.h"
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void donationOpensTheDonationPage();
     void exitQuestion();
     void welcomeButtonClosesTheWelcomeWindow();
+    void qtSpeaksGerman();
 };
 
 void TestShell::startState()
@@ -244,6 +247,16 @@ void TestShell::welcomeButtonClosesTheWelcomeWindow()
     QPointer<Form_intro> intro = shell.window.introForm();
     QTest::mouseClick(intro->closeButton(), Qt::LeftButton);
     QTRY_VERIFY(!intro);
+}
+
+void TestShell::qtSpeaksGerman()
+{
+    QVERIFY(GermanLocale::install());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Abfrage"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
+    QCOMPARE(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
 }
 
 QTEST_MAIN(TestShell)

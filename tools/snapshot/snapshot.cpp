@@ -6,6 +6,7 @@
 #include "contentstore.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
+#include "germanlocale.h"
 #include "mdiform1.h"
 #include "twips.h"
 
@@ -13,9 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QLibraryInfo>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <functional>
 
@@ -82,10 +81,7 @@ int main(int argc, char* argv[])
     const ContentStore content = argc > 2 ? ContentStore(QString::fromLocal8Bit(argv[2])) : ContentStore::forApplication();
     QDir().mkpath(out);
 
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
+    GermanLocale::install();
 
     int failures = 0;
     for (const Scene& scene : scenes) {
