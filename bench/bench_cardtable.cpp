@@ -1,0 +1,42 @@
+// A shuffle and a turn with the shipped card pictures, through the shared picture cache.
+
+#include "cardtable.h"
+#include "picturecache.h"
+#include "randomsource.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ContentStore shipped() { return ContentStore(QStringLiteral(QUINTARA_SOURCE_DIR "/content")); }
+
+void scatter(benchmark::State& state)
+{
+    CardTable table(TableGeometry::threeCards(), shipped(), PictureCache::shared(), RandomSource::shared());
+    for (auto _ : state)
+        table.scatter();
+}
+BENCHMARK(scatter);
+
+void turnEveryCard(benchmark::State& state)
+{
+    CardTable table(TableGeometry::threeCards(), shipped(), PictureCache::shared(), RandomSource::shared());
+    for (auto _ : state)
+        for (int n = 1; n <= 36; ++n)
+            table.turnTile(n);
+}
+BENCHMARK(turnEveryCard);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
