@@ -125,11 +125,10 @@ void MDIForm1::start()
     }
     show();
 
-    Form_intro* intro = touch<Form_intro>(m_intro);
+    touch<Form_intro>(m_intro);
     m_intro->move(0, 0);
     m_intro->showMaximized();
     m_area->setActiveSubWindow(m_intro);
-    Q_UNUSED(intro);
 }
 
 QMdiSubWindow* MDIForm1::subWindowOf(const QWidget* form)

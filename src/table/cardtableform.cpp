@@ -52,7 +52,7 @@ protected:
 CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips)
     : ChildForm(host, widthTwips, heightTwips),
       m_table(geometry, host.content(), PictureCache::shared(), RandomSource::shared(), this),
-      m_shuffle(new ShuffleArea(this)), m_outline(nullptr)
+      m_shuffle(new ShuffleArea(this)), m_outline(new DragOutline(this))
 {
     const QRectF& area = geometry.shuffleArea;
     m_shuffle->setGeometry(Twips::rect(area.left(), area.top(), area.width(), area.height()));
@@ -71,7 +71,6 @@ void CardTableForm::createTiles()
 {
     for (int n = 1; n <= int(m_tiles.size()); ++n)
         m_tiles[std::size_t(n - 1)] = new TileWidget(*this, m_table, n);
-    m_outline = new DragOutline(this);
 }
 
 void CardTableForm::setTilePointers()

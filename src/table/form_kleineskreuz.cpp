@@ -28,12 +28,11 @@ QFont captionFont()
 void setColors(QWidget* w, bool textColor)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, controlBack);
-    p.setColor(QPalette::Window, controlBack);
-    if (textColor) {
-        p.setColor(QPalette::Text, controlText);
-        p.setColor(QPalette::WindowText, controlText);
-    }
+    for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        p.setColor(role, controlBack);
+    if (textColor)
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            p.setColor(role, controlText);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
