@@ -60,6 +60,10 @@ MDIForm1::~MDIForm1() = default;
 void MDIForm1::buildMenus()
 {
     QMenuBar* bar = menuBar();
+    // A narrow face, so that every entry fits on one line at the start size.
+    QFont menuFont(QStringLiteral("Arial"));
+    menuFont.setPointSizeF(9);
+    bar->setFont(menuFont);
     const auto addMenu = [bar](const char* name, const QString& title) {
         QMenu* menu = bar->addMenu(title);
         menu->setObjectName(QLatin1String(name));
