@@ -8,7 +8,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quintaraoffice"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quintara Office"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
 
     GermanLocale::install();
