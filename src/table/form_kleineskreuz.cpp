@@ -25,11 +25,14 @@ QFont captionFont()
     return font;
 }
 
+// Option buttons keep their light indicator; caption boxes are dark all over.
 void setColors(QWidget* w, bool textColor)
 {
     QPalette p = w->palette();
-    for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+    for (const auto role : {QPalette::Window, QPalette::Button})
         p.setColor(role, controlBack);
+    if (qobject_cast<QTextEdit*>(w))
+        p.setColor(QPalette::Base, controlBack);
     if (textColor)
         for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             p.setColor(role, controlText);

@@ -10,6 +10,8 @@
 #include "mdiform1.h"
 #include "twips.h"
 
+#include <QRadioButton>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -45,15 +47,15 @@ const Scene scenes[] = {
      [](MDIForm1& w) {
          w.openThreeCards();
          // Past at the bottom, present in the middle, future at the top.
-         layAndTurn(*w.threeCardsForm(), {{24, QPoint(160, 690)}, {31, QPoint(160, 430)}, {33, QPoint(160, 170)}});
+         layAndTurn(*w.threeCardsForm(), {{24, QPoint(118, 684)}, {31, QPoint(118, 420)}, {33, QPoint(118, 156)}});
      }},
     {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
     {"kleineskreuz-gelegt.png",
      [](MDIForm1& w) {
          w.openSmallCross();
-         w.smallCrossForm()->choosePattern(2);
+         w.smallCrossForm()->option(2)->click(); // Fegefeuer
          layAndTurn(*w.smallCrossForm(),
-                    {{7, QPoint(266, 610)}, {23, QPoint(177, 362)}, {18, QPoint(357, 362)}, {9, QPoint(266, 114)}});
+                    {{7, QPoint(266, 623)}, {23, QPoint(177, 375)}, {18, QPoint(357, 375)}, {9, QPoint(266, 127)}});
      }},
 };
 
