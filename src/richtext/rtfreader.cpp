@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "cp1252.h"
+#include "rtfprops.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -93,28 +94,9 @@ const std::unordered_map<std::string_view, Word>& words()
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
-struct CharProps {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    int halfPoints = 24;
-    int font = -1; // -1: the default font
-    int color = 0;
-    int background = 0;
-    bool operator==(const CharProps&) const = default;
-};
-
-enum class Align { Left, Center, Right, Justify };
-
-struct ParaProps {
-    Align align = Align::Left;
-    int left = 0; // twips
-    int right = 0;
-    int first = 0;
-    int before = 0;
-    int after = 0;
-};
+using Rtf::Align;
+using Rtf::CharProps;
+using Rtf::ParaProps;
 
 struct State {
     CharProps ch;

@@ -1,6 +1,7 @@
 #include "rtfwriter.h"
 
 #include "cp1252.h"
+#include "rtfprops.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -13,29 +14,9 @@ namespace {
 
 constexpr double twipsPerPixel = 15.0;
 
-struct RunProps {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    int halfPoints = 24;
-    int font = 0;
-    int color = 0; // 0: none, otherwise the colour table's entry
-    int background = 0;
-    bool operator==(const RunProps&) const = default;
-};
-
-enum class Align { Left, Center, Right, Justify };
-
-struct ParaProps {
-    Align align = Align::Left;
-    int left = 0; // twips
-    int right = 0;
-    int first = 0;
-    int before = 0;
-    int after = 0;
-    bool operator==(const ParaProps&) const = default;
-};
+using Rtf::Align;
+using Rtf::ParaProps;
+using RunProps = Rtf::CharProps;
 
 QString familyOf(const QTextCharFormat& f)
 {
