@@ -8,17 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/install-packages.sh g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 imagemagick
 
 build=build-artwork
 cmake -S . -B "$build" -G Ninja -DQUINTARA_BUILD_ARTWORK=ON -DQUINTARA_BUILD_TESTS=OFF \
