@@ -43,7 +43,7 @@ void setColors(QWidget* w, bool textColor)
 } // namespace
 
 Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
-    : CardTableForm(host, TableGeometry::smallCross(), 22185, 11865), m_text(new RichTextView(this))
+    : ReadingForm(host, TableGeometry::smallCross(), 22185, 11865, QStringLiteral("text_kleineskreuz"), 9615)
 {
     setWindowTitle(QStringLiteral("Kleines Kreuz"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kleineskreuz.png")));
@@ -76,24 +76,16 @@ Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
         m_captions[std::size_t(i)] = box;
     }
 
-    m_text->setObjectName(QStringLiteral("text_kleineskreuz"));
-    m_text->setGeometry(Twips::rect(14880, 960, 6615, 9615));
     createTiles();
-    table().setContinuation([this](int card) {
-        ReadingPane::show(*m_text, this->host().content().contentPath(ContentStore::cardTextPath(card)));
-    });
 }
 
 void Form_kleineskreuz::load()
 {
-    host().maximizeMainWindow();
-    m_text->setBackColor(QColor(233, 233, 200));
-    table().scatter();
+    ReadingForm::load();
     for (QTextEdit* box : m_captions)
         setColors(box, true);
     for (QRadioButton* option : m_options)
         setColors(option, true);
-    setTilePointers();
 }
 
 void Form_kleineskreuz::choosePattern(int index)
@@ -102,5 +94,5 @@ void Form_kleineskreuz::choosePattern(int index)
     if (m_options[std::size_t(index)]->isChecked())
         for (std::size_t i = 0; i < m_captions.size(); ++i)
             m_captions[i]->setPlainText(pattern.captions[i]);
-    ReadingPane::show(*m_text, host().content().contentPath(pattern.instructions));
+    ReadingPane::show(*pane(), host().content().contentPath(pattern.instructions));
 }

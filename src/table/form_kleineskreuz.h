@@ -1,15 +1,14 @@
 #pragma once
 
-#include "cardtableform.h"
+#include "readingform.h"
 
 #include <array>
 
 class QRadioButton;
 class QTextEdit;
-class RichTextView;
 
 // The small cross: four cards laid as a cross, in one of five patterns.
-class Form_kleineskreuz : public CardTableForm {
+class Form_kleineskreuz : public ReadingForm {
     Q_OBJECT
 public:
     explicit Form_kleineskreuz(AppHost& host);
@@ -18,13 +17,11 @@ public:
     // What a click on the pattern's option button does (0 to 4).
     void choosePattern(int index);
 
-    RichTextView* pane() const { return m_text; }
     QRadioButton* option(int index) const { return m_options[std::size_t(index)]; }
     // thema1 … thema4: bottom, left, right, top.
     QTextEdit* captionBox(int number) const { return m_captions[std::size_t(number - 1)]; }
 
 private:
-    RichTextView* m_text;
     std::array<QRadioButton*, 5> m_options{};
     std::array<QTextEdit*, 4> m_captions{};
 };

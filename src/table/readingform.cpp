@@ -1,0 +1,25 @@
+#include "readingform.h"
+
+#include "apphost.h"
+#include "readingpane.h"
+#include "richtextview.h"
+#include "twips.h"
+
+ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips,
+                         const QString& paneName, double paneHeightTwips)
+    : CardTableForm(host, geometry, widthTwips, heightTwips), m_text(new RichTextView(this))
+{
+    m_text->setObjectName(paneName);
+    m_text->setGeometry(Twips::rect(14880, 960, 6615, paneHeightTwips));
+    table().setContinuation([this](int card) {
+        ReadingPane::show(*m_text, this->host().content().contentPath(ContentStore::cardTextPath(card)));
+    });
+}
+
+void ReadingForm::load()
+{
+    host().maximizeMainWindow();
+    m_text->setBackColor(QColor(233, 233, 200));
+    table().scatter();
+    setTilePointers();
+}
