@@ -141,10 +141,7 @@ void paintNumber(QPainter& p, const FaceLayout& l, int n)
 {
     const QPointF c = l.numberAt;
     const qreal r = l.numberRadius;
-    QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
-    g.setColorAt(0, colour::goldLight);
-    g.setColorAt(0.6, colour::gold);
-    g.setColorAt(1, colour::goldDark);
+    const QRadialGradient g = goldRadial(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
     p.setPen(QPen(colour::ink, 0.9));
     p.setBrush(g);
     p.drawEllipse(c, r, r);
@@ -157,6 +154,17 @@ void paintNumber(QPainter& p, const FaceLayout& l, int n)
     const QFont font = serif(l.numberFont, true);
     centredText(p, c + QPointF(0, 0.3), QString::number(n), font, colour::cream, withAlpha(colour::wineDark, 230),
                 0.8);
+}
+
+// A golden lily, its 100-unit drawing placed at topLeft and scaled; the outline keeps its width.
+void goldLily(QPainter& p, const QPointF& topLeft, qreal scale, qreal outlineWidth)
+{
+    p.save();
+    p.translate(topLeft);
+    p.scale(scale, scale);
+    p.fillPath(fleurDeLis(), goldLinear(100));
+    p.strokePath(fleurDeLis(), QPen(QColor(60, 30, 10), outlineWidth / scale));
+    p.restore();
 }
 
 } // namespace
@@ -287,15 +295,7 @@ QImage cardBack(QSize size, const QString& title)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, r - 2 * u, r * 1.25 - 2 * u);
         const qreal s = r * 1.3 / 100;
-        p.save();
-        p.translate(c - QPointF(50 * s, 50 * s));
-        p.scale(s, s);
-        QLinearGradient g(0, 0, 100, 100);
-        g.setColorAt(0, colour::goldLight);
-        g.setColorAt(1, colour::goldDark);
-        p.fillPath(fleurDeLis(), g);
-        p.strokePath(fleurDeLis(), QPen(QColor(60, 30, 10), 1.2 / s));
-        p.restore();
+        goldLily(p, c - QPointF(50 * s, 50 * s), s, 1.2);
     } else {
         // a cartouche holding the title under a lily
         QPainterPath cart;
@@ -306,15 +306,7 @@ QImage cardBack(QSize size, const QString& title)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(box.adjusted(1.6 * u, 1.6 * u, -1.6 * u, -1.6 * u), 7 * u, 7 * u);
         const qreal s = 16 * u / 100;
-        p.save();
-        p.translate(c.x() - 50 * s, box.top() + 3 * u);
-        p.scale(s, s);
-        QLinearGradient g(0, 0, 100, 100);
-        g.setColorAt(0, colour::goldLight);
-        g.setColorAt(1, colour::goldDark);
-        p.fillPath(fleurDeLis(), g);
-        p.strokePath(fleurDeLis(), QPen(QColor(60, 30, 10), 1.0 / s));
-        p.restore();
+        goldLily(p, QPointF(c.x() - 50 * s, box.top() + 3 * u), s, 1.0);
         const QStringList words = title.split(QLatin1Char(' '));
         for (int i = 0; i < words.size(); ++i)
             centredText(p, QPointF(c.x(), c.y() + (3 + i * 10) * u), words[i], serif((i == 0 ? 9.5 : 7.5) * u, true),

@@ -295,4 +295,21 @@ void centredText(QPainter& p, const QPointF& centre, const QString& text, const 
     p.drawText(origin, text);
 }
 
+QRadialGradient goldRadial(const QPointF& focus, qreal radius)
+{
+    QRadialGradient g(focus, radius);
+    g.setColorAt(0, colour::goldLight);
+    g.setColorAt(0.6, colour::gold);
+    g.setColorAt(1, colour::goldDark);
+    return g;
+}
+
+QLinearGradient goldLinear(qreal size)
+{
+    QLinearGradient g(0, 0, size, size);
+    g.setColorAt(0, colour::goldLight);
+    g.setColorAt(1, colour::goldDark);
+    return g;
+}
+
 } // namespace art

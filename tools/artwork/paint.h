@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -31,6 +32,11 @@ QColor mix(const QColor& a, const QColor& b, qreal t);
 // f > 0 towards white, f < 0 towards black.
 QColor tint(const QColor& c, qreal f);
 QColor withAlpha(QColor c, int alpha);
+
+// Polished gold: light at the focal point, darker towards the radius.
+QRadialGradient goldRadial(const QPointF& focus, qreal radius);
+// Gold lit from the upper left over a square of the given size.
+QLinearGradient goldLinear(qreal size);
 
 // The serif family of every lettering.
 QFont serif(qreal pixelSize, bool bold = false, bool italic = false);

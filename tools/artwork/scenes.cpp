@@ -75,10 +75,7 @@ void paintThreeCards(QPainter& p)
         const qreal cx = 300;
         const QPointF medal(cx, card.top() + 58);
         dropShadow(p, QRectF(medal.x() - 24, medal.y() - 24, 48, 48), 24, 5, 120);
-        QRadialGradient g(medal - QPointF(8, 8), 34);
-        g.setColorAt(0, colour::goldLight);
-        g.setColorAt(0.6, colour::gold);
-        g.setColorAt(1, colour::goldDark);
+        const QRadialGradient g = goldRadial(medal - QPointF(8, 8), 34);
         p.setPen(QPen(QColor(80, 46, 12), 1.2));
         p.setBrush(g);
         p.drawEllipse(medal, 24, 24);
@@ -208,10 +205,7 @@ void paintDailyCard(QPainter& p)
     // the lily in a round medallion
     const QPointF c = at::lily.center();
     dropShadow(p, QRectF(c.x() - 84, c.y() - 84, 168, 168), 84, 12, 160);
-    QRadialGradient rim(c - QPointF(30, 30), 120);
-    rim.setColorAt(0, colour::goldLight);
-    rim.setColorAt(0.6, colour::gold);
-    rim.setColorAt(1, colour::goldDark);
+    const QRadialGradient rim = goldRadial(c - QPointF(30, 30), 120);
     p.setPen(QPen(QColor(80, 46, 12), 1.5));
     p.setBrush(rim);
     p.drawEllipse(c, 84, 84);
