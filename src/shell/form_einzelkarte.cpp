@@ -31,10 +31,10 @@ void Form_einzelkarte::load()
     host().maximizeChild(this);
 }
 
-void Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)
+bool Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)
 {
     m_picture->loadPicture(picturePath);
-    m_text->loadFile(textPath);
+    return m_text->loadFile(textPath);
 }
 
 void Form_einzelkarte::applyPreset()

@@ -13,7 +13,8 @@ public:
 
     void load() override;
     // Loads the picture and the text; a file that cannot be read keeps what was shown before.
-    void fill(const QString& picturePath, const QString& textPath);
+    // Returns whether the text was loaded.
+    bool fill(const QString& picturePath, const QString& textPath);
     // Turns the whole text dark brown Times New Roman and closes it with the product footer.
     void applyPreset();
 

@@ -195,9 +195,11 @@ void MDIForm1::closeChild(QWidget* form)
 void MDIForm1::showCard(const QString& picturePath, const QString& textPath)
 {
     Form_einzelkarte* view = touch<Form_einzelkarte>(m_cardView);
-    view->fill(m_content.contentPath(picturePath), m_content.contentPath(textPath));
+    const bool textLoaded = view->fill(m_content.contentPath(picturePath), m_content.contentPath(textPath));
     openWindow(view, cardViewHeight, cardViewWidth);
-    view->applyPreset();
+    // A text that was kept already carries its footer.
+    if (textLoaded)
+        view->applyPreset();
 }
 
 void MDIForm1::showCardNumber(int n)

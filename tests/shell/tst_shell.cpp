@@ -137,9 +137,9 @@ void TestShell::missingFilesKeepThePreviousPictureAndText()
     shell.trigger(QStringLiteral("karte2")); // neither picture nor text of card 2 exists
     Form_einzelkarte* view = shell.window.cardViewForm();
     QCOMPARE(view->picture()->size(), QSize(120, 80));
-    // The kept text is restyled once more and gets the footer again.
-    QVERIFY(view->pane()->text().startsWith(QStringLiteral("Reiter\r\n\r\n")));
-    QCOMPARE(footerCount(view->pane()->text()), 2);
+    // The kept text keeps its one footer.
+    QCOMPARE(view->pane()->text(), QStringLiteral("Reiter\r\n\r\n") + Product::footer());
+    QVERIFY(MDIForm1::subWindowOf(view)->isMaximized());
 }
 
 void TestShell::aboutPages_data()
