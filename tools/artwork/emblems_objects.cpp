@@ -52,6 +52,18 @@ void pane(QPainter& p, const Ink& ink, qreal x, qreal y, qreal w, qreal h, bool 
     outline(p, glass, ink);
 }
 
+// A door from x to x + 12 standing on y = 86, its round arch springing at springY.
+QPainterPath archedDoor(qreal x, qreal springY)
+{
+    QPainterPath door;
+    door.moveTo(x, 86);
+    door.lineTo(x, springY);
+    door.arcTo(QRectF(x, springY - 6, 12, 12), 180, -180);
+    door.lineTo(x + 12, 86);
+    door.closeSubpath();
+    return door;
+}
+
 } // namespace
 
 void paintShip(QPainter& p, const Ink& ink)
@@ -109,13 +121,7 @@ void paintHouse(QPainter& p, const Ink& ink)
         flat(p, rect(x + 10, 64, 3.5, 12), QColor(70, 120, 70), ink);
         pane(p, ink, x, 64, 10, 12);
     }
-    QPainterPath door;
-    door.moveTo(44, 86);
-    door.lineTo(44, 72);
-    door.arcTo(QRectF(44, 66, 12, 12), 180, -180);
-    door.lineTo(56, 86);
-    door.closeSubpath();
-    shade(p, door, QColor(120, 66, 36), ink, 20);
+    shade(p, archedDoor(44, 72), QColor(120, 66, 36), ink, 20);
     p.fillPath(circle(53.5, 78, 0.9), colour::gold);
     // a path and two bushes
     shade(p, path("M44 86 L56 86 L62 100 L38 100 Z"), QColor(222, 196, 140), ink, 90, 0.4);
@@ -252,13 +258,7 @@ void paintTower(QPainter& p, const Ink& ink)
         slit.closeSubpath();
         flat(p, slit, QColor(40, 30, 40), ink);
     }
-    QPainterPath door;
-    door.moveTo(44, 86);
-    door.lineTo(44, 76);
-    door.arcTo(QRectF(44, 70, 12, 12), 180, -180);
-    door.lineTo(56, 86);
-    door.closeSubpath();
-    shade(p, door, QColor(110, 64, 36), ink, 20);
+    shade(p, archedDoor(44, 76), QColor(110, 64, 36), ink, 20);
 }
 
 void paintHeart(QPainter& p, const Ink& ink)
