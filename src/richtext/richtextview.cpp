@@ -50,7 +50,7 @@ bool RichTextView::loadFile(const QString& path)
         return false;
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
-        m_edit->setPlainText(toDocumentBreaks(Cp1252::decode(data)));
+        setPlainContent(toDocumentBreaks(Cp1252::decode(data)));
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
@@ -71,9 +71,16 @@ QString RichTextView::text() const
     return out;
 }
 
+void RichTextView::setPlainContent(const QString& text)
+{
+    // QTextEdit gives plain text the caret's format; plain text comes in the base font instead.
+    m_edit->setCurrentCharFormat(QTextCharFormat());
+    m_edit->setPlainText(text);
+}
+
 void RichTextView::setText(const QString& text)
 {
-    m_edit->setPlainText(toDocumentBreaks(text));
+    setPlainContent(toDocumentBreaks(text));
     m_breaksDirty = true;
 }
 

@@ -61,6 +61,7 @@ public:
     QTextEdit* editor() const { return m_edit; }
 
 private:
+    void setPlainContent(const QString& text);
     int toDocument(int position) const;
     int toText(int documentPosition) const;
     const std::vector<int>& breaks() const;

@@ -7,6 +7,7 @@
 #include "form_intro.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
+#include "form_tageskarte.h"
 #include "formscrollarea.h"
 #include "product.h"
 #include "readingpane.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-// Height × width of the main window for the card view (twips).
+// Height × width of the main window for the card view and the daily card (twips).
 constexpr int cardViewHeight = 12650;
 constexpr int cardViewWidth = 13700;
 // … and for the three-card and small-cross windows.
@@ -227,7 +228,10 @@ void MDIForm1::askExit()
         close();
 }
 
-void MDIForm1::openDailyCard() {}
+void MDIForm1::openDailyCard()
+{
+    openWindow(touch<Form_tageskarte>(m_dailyCard), cardViewHeight, cardViewWidth);
+}
 
 void MDIForm1::openThreeCards()
 {
@@ -253,3 +257,5 @@ Form_einzelkarte* MDIForm1::cardViewForm() const { return formIn<Form_einzelkart
 Form_kartenlegen* MDIForm1::threeCardsForm() const { return formIn<Form_kartenlegen>(m_threeCards); }
 
 Form_kleineskreuz* MDIForm1::smallCrossForm() const { return formIn<Form_kleineskreuz>(m_smallCross); }
+
+Form_tageskarte* MDIForm1::dailyCardForm() const { return formIn<Form_tageskarte>(m_dailyCard); }

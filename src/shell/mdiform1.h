@@ -16,6 +16,7 @@ class Form_einzelkarte;
 class Form_intro;
 class Form_kartenlegen;
 class Form_kleineskreuz;
+class Form_tageskarte;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -61,6 +62,7 @@ public:
     Form_einzelkarte* cardViewForm() const;
     Form_kartenlegen* threeCardsForm() const;
     Form_kleineskreuz* smallCrossForm() const;
+    Form_tageskarte* dailyCardForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 private:
@@ -76,4 +78,5 @@ private:
     QPointer<QMdiSubWindow> m_cardView;
     QPointer<QMdiSubWindow> m_threeCards;
     QPointer<QMdiSubWindow> m_smallCross;
+    QPointer<QMdiSubWindow> m_dailyCard;
 };

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void loadFile_data();
     void loadFile();
     void missingFileKeepsTheContent();
+    void plainTextComesInTheBaseFont();
     void footerPresetAppendsOnce();
 };
 
@@ -154,6 +155,29 @@ void TestRichTextView::missingFileKeepsTheContent()
     QVERIFY(!view.loadFile(content.path(QStringLiteral("\\texte\\fehlt.rtf"))));
     QCOMPARE(view.text(), QStringLiteral("bleibt"));
     QCOMPARE(view.fileName(), QString());
+}
+
+void TestRichTextView::plainTextComesInTheBaseFont()
+{
+    ContentFixture content;
+    content.write(QStringLiteral("\\texte\\x.txt"), "neu");
+    RichTextView view;
+    view.setBaseFont(QStringLiteral("Times New Roman"), 15);
+    for (int round = 0; round < 2; ++round) {
+        // A format set for the caret does not carry over to the next plain text.
+        view.setText(QStringLiteral("alt"));
+        view.setSelStart(3);
+        view.setSelBold(true);
+        view.setSelColor(Qt::red);
+        if (round == 0)
+            view.setText(QStringLiteral("neu"));
+        else
+            QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\x.txt"))));
+        QCOMPARE(view.text(), QStringLiteral("neu"));
+        QVERIFY(formatAt(view, 1).fontWeight() != QFont::Bold);
+        QVERIFY(!formatAt(view, 1).hasProperty(QTextFormat::ForegroundBrush));
+        QCOMPARE(QFontInfo(formatAt(view, 1).font()).pointSizeF(), 15.0);
+    }
 }
 
 void TestRichTextView::footerPresetAppendsOnce()

@@ -4,8 +4,10 @@
 
 #include "cardtable.h"
 #include "contentstore.h"
+#include "doodlesurface.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
+#include "form_tageskarte.h"
 #include "germanlocale.h"
 #include "mdiform1.h"
 #include "twips.h"
@@ -15,9 +17,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -32,9 +37,36 @@ void layAndTurn(CardTableForm& form, const QList<std::pair<int, QPoint>>& cards)
     }
 }
 
+// Paints on a surface with the left button, as a user does: a press, moves, a release.
+void paint(QWidget& surface, const QList<QPointF>& points)
+{
+    const auto send = [&surface](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, surface.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(&surface, &event);
+    };
+    send(QEvent::MouseButtonPress, points.first(), Qt::LeftButton);
+    for (const QPointF& p : points)
+        send(QEvent::MouseMove, p, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, points.last(), Qt::NoButton);
+}
+
+// A loop that winds round the middle of the drawing surface.
+QList<QPointF> swirl()
+{
+    QList<QPointF> points;
+    for (int i = 0; i <= 240; ++i) {
+        const double t = i * 0.08;
+        points.append({213 + (30 + 6 * t) * std::cos(t) + 40 * std::sin(t / 3), 124 + (20 + 4 * t) * std::sin(t)});
+    }
+    return points;
+}
+
 struct Scene {
     const char* file;
     std::function<void(MDIForm1&)> prepare;
+    // When given, the scene runs on a content folder of its own that holds only these files.
+    QList<std::pair<QString, QByteArray>> ownContent{};
 };
 
 const Scene scenes[] = {
@@ -57,6 +89,14 @@ const Scene scenes[] = {
          layAndTurn(*w.smallCrossForm(),
                     {{7, QPoint(266, 623)}, {23, QPoint(177, 375)}, {18, QPoint(357, 375)}, {9, QPoint(266, 127)}});
      }},
+    {"tageskarte.png", [](MDIForm1& w) { w.openDailyCard(); }},
+    {"tageskarte-gemalt.png",
+     [](MDIForm1& w) {
+         w.openDailyCard();
+         paint(*w.dailyCardForm()->drawingSurface(), swirl());
+         paint(*w.dailyCardForm()->drawingSurface(), {{40, 200}, {120, 170}, {200, 210}, {300, 160}, {390, 200}});
+     }},
+    {"tageskarte-gesperrt.png", [](MDIForm1& w) { w.openDailyCard(); }, {{"\\texte\\pwd.txt", "anderes\r\n"}}},
 };
 
 } // namespace
@@ -87,7 +127,15 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     for (const Scene& scene : scenes) {
-        MDIForm1 window(content);
+        QTemporaryDir ownRoot;
+        for (const auto& [path, bytes] : scene.ownContent) {
+            const QString full = ContentStore(ownRoot.path()).contentPath(path);
+            QDir().mkpath(QFileInfo(full).path());
+            QFile file(full);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+        }
+        MDIForm1 window(scene.ownContent.isEmpty() ? content : ContentStore(ownRoot.path()));
         window.start();
         scene.prepare(window);
         QApplication::processEvents();

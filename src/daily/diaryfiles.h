@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class ContentStore;
+class Dialogs;
+
+// The two files of the diary: the diary itself and the password that opens it, both plain
+// Windows-1252 text in the folder "texte". The password file is only read; the user edits it.
+namespace DiaryFiles {
+
+inline const QString diaryPath = QStringLiteral("\\texte\\tgb.txt");
+inline const QString passwordPath = QStringLiteral("\\texte\\pwd.txt");
+
+// The password a password file's text stores: its last line, without the line end. A text that
+// ends with a line end has its last line before it; an empty text stores the empty password.
+// Lines end in CR LF, or in a lone CR or LF.
+QString lastLine(const QString& text);
+
+// The stored password, or nothing when the password file is missing or cannot be read.
+std::optional<QString> storedPassword(const ContentStore& content);
+
+// Whether the typed text opens the diary: equal character for character, letter case included.
+// Without a stored password nothing does, not even empty text.
+bool matches(const std::optional<QString>& stored, const QString& typed);
+
+// Writes text and one CR LF as the diary, through a temporary file so that a failed write leaves
+// the stored diary whole, and tells the user how it went.
+void saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text);
+
+} // namespace DiaryFiles

@@ -1,0 +1,140 @@
+#include "diarypanel.h"
+
+#include "apphost.h"
+#include "contentstore.h"
+#include "dialogs.h"
+#include "diaryfiles.h"
+#include "product.h"
+#include "richtextview.h"
+#include "textpresets.h"
+#include "twips.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor ink{17, 34, 117};
+const QColor paper{232, 232, 199};
+constexpr double fontSize = 15;
+
+QFont buttonFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(11.25);
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+DiaryPanel::DiaryPanel(QWidget& form, AppHost& host)
+    : QObject(&form), m_form(form), m_host(host), m_pane(new RichTextView(&form)),
+      m_password(new QLineEdit(&form))
+{
+    m_pane->setObjectName(QStringLiteral("tagebuch"));
+    m_pane->setGeometry(Twips::rect(13800, 1680, 6495, 7095));
+    m_pane->setBaseFont(TextPresets::serifFont, fontSize);
+    m_pane->setText(QStringLiteral("Kein Zugriff ohne Passwort"));
+
+    addButton("Com_oeffnen", QStringLiteral("Öffnen"), 13920, 1575, &DiaryPanel::open);
+    addButton("Com_speichern", QStringLiteral("Speichern"), 15600, 1575, &DiaryPanel::save);
+    addButton("Com_datum", QStringLiteral("Datum/Uhrzeit"), 17280, 1815, &DiaryPanel::insertStamp);
+    addButton("Com_schliessen", QStringLiteral("Schließen"), 19200, 1215, &DiaryPanel::close);
+
+    m_password->setObjectName(QStringLiteral("zugang"));
+    m_password->setGeometry(Twips::rect(13920, 9960, 1575, 375));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setFont(buttonFont());
+    m_password->setStyleSheet(
+        QStringLiteral("QLineEdit { background: rgb(64, 0, 0); color: rgb(192, 192, 192);"
+                       " border: 1px solid rgb(120, 80, 40); lineedit-password-character: 42; }"));
+    m_password->setText(QStringLiteral("lichtbar"));
+    connect(m_password, &QLineEdit::returnPressed, this, &DiaryPanel::open);
+}
+
+QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int left, int width,
+                                   void (DiaryPanel::*action)())
+{
+    auto* button = new QPushButton(caption, &m_form);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(Twips::rect(left, 9480, width, 375));
+    button->setFont(buttonFont());
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { border-image: url(:/buttons/knopf-klein.png); color: rgb(60, 30, 10); }"
+                       "QPushButton:pressed { padding-top: 2px; }"));
+    connect(button, &QPushButton::clicked, this, action);
+    return button;
+}
+
+void DiaryPanel::load()
+{
+    if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text()))
+        loadDiary();
+    colourFromCaret();
+    m_pane->setSelFontName(TextPresets::serifFont);
+    m_pane->setSelFontSize(fontSize);
+    m_pane->setSelStart(0);
+}
+
+void DiaryPanel::open()
+{
+    if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text())) {
+        m_host.dialogs().inform(Product::appTitle,
+                                QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet."),
+                                Dialogs::Icon::None);
+        loadDiary();
+    } else {
+        m_host.dialogs().inform(Product::appTitle, QStringLiteral("Falsches Passwort"), Dialogs::Icon::None);
+    }
+    // After a load the caret stands at the start and this colours the whole text; after a wrong
+    // password it colours from the caret to the end.
+    colourFromCaret();
+    m_pane->setSelStart(0);
+}
+
+void DiaryPanel::colourFromCaret()
+{
+    m_pane->setSelLength(m_pane->textLength());
+    m_pane->setSelColor(ink);
+    m_pane->setBackColor(paper);
+}
+
+void DiaryPanel::loadDiary()
+{
+    const QString path = m_host.content().contentPath(DiaryFiles::diaryPath);
+    if (!QFileInfo::exists(path))
+        m_pane->setText(QString());
+    else if (!m_pane->loadFile(path))
+        return;
+    m_state = State::Open;
+}
+
+void DiaryPanel::save()
+{
+    if (m_state == State::Locked) {
+        m_host.dialogs().inform(Product::appTitle,
+                                QStringLiteral("Das Tagebuch ist nicht geöffnet und wurde nicht gespeichert. "
+                                               "Öffnen Sie es zuerst mit Ihrem Passwort."),
+                                Dialogs::Icon::None);
+        return;
+    }
+    DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), m_pane->text());
+}
+
+void DiaryPanel::insertStamp()
+{
+    m_pane->setSelText(ContentStore::dateTimeStamp());
+    m_pane->setFocus();
+}
+
+void DiaryPanel::close()
+{
+    if (!m_host.dialogs().ask(QStringLiteral("Abfrage"),
+                              QStringLiteral("Tagebuch schließen? Alles gespeichert?")))
+        return;
+    m_host.closeChild(&m_form);
+    m_host.openThreeCards();
+}

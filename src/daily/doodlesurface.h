@@ -1,0 +1,42 @@
+#pragma once
+
+#include "doodlecanvas.h"
+
+#include <QWidget>
+
+// A surface the user paints on with the mouse: an optional background colour under the canvas's
+// lines. A button pressed here keeps the mouse until it is released, even outside; positions are
+// then outside the surface and lines are cut at its edges.
+class DoodleSurface : public QWidget {
+    Q_OBJECT
+public:
+    // An invalid background colour leaves the surface transparent.
+    DoodleSurface(DoodleCanvas::Pen& pen, const QColor& ink, qreal widthPixels, QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return m_backColor; }
+    DoodleCanvas& canvas() { return m_canvas; }
+    // Erases the lines and puts the current point back at the top-left corner.
+    void clear();
+
+Q_SIGNALS:
+    // A button pressed on this surface was released, at this position relative to the surface.
+    void released(Qt::MouseButton button, QPointF position);
+    // A double click of the left button.
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Qt delivers a double click as press, release, double click, release. A double click of the
+    // left button takes the place of the second press; quick presses of the other buttons stay
+    // presses, so that a chain of right presses draws every line.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    DoodleCanvas m_canvas;
+    QColor m_backColor;
+};

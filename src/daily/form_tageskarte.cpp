@@ -1,0 +1,101 @@
+#include "form_tageskarte.h"
+
+#include "apphost.h"
+#include "contentstore.h"
+#include "dailynumber.h"
+#include "diarypanel.h"
+#include "doodlesurface.h"
+#include "randomsource.h"
+#include "textpresets.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+Form_tageskarte::Form_tageskarte(AppHost& host)
+    : ChildForm(host, 23610, 12750),
+      // The window's own surface lies under every control; its lines show through the transparent labels.
+      m_surface(new DoodleSurface(m_pen, QApplication::palette().color(QPalette::ButtonText), 1, this)),
+      m_label1(new QLabel(this)), m_picture1(new DoodleSurface(m_pen, QColor(128, 0, 0), 2, this)),
+      m_lily(new QPushButton(this)), m_textNum(new QLineEdit(QStringLiteral("1"), this)),
+      m_diary(new DiaryPanel(*this, host))
+{
+    setWindowTitle(QStringLiteral("Tageskarte"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tageskarte.png")));
+    setBackgroundPicture(QStringLiteral(":/backgrounds/tageskarte.jpg"));
+
+    m_surface->setGeometry(rect());
+    m_surface->lower();
+
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Twips::rect(1320, 1200, 7215, 1095));
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_label1->setWordWrap(true);
+    m_label1->setFont(QFont(TextPresets::serifFont));
+
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(Twips::rect(1680, 3120, 6405, 3735));
+    m_picture1->setCursor(Qt::CrossCursor);
+    connect(m_picture1, &DoodleSurface::released, this,
+            [this](Qt::MouseButton, QPointF at) { drawCardNumber(at); });
+    connect(m_picture1, &DoodleSurface::doubleClicked, m_picture1, &DoodleSurface::clear);
+
+    m_lily->setObjectName(QStringLiteral("Label_button"));
+    m_lily->setGeometry(Twips::rect(9480, 3120, 2535, 2535));
+    m_lily->setFlat(true);
+    m_lily->setFocusPolicy(Qt::NoFocus);
+    m_lily->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    m_lily->setToolTip(QStringLiteral("Doppelklick öffnet Tageskarte"));
+    const QPixmap lilyPointer(QStringLiteral(":/cursors/lilie.png"));
+    m_lily->setCursor(lilyPointer.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(lilyPointer));
+    connect(m_lily, &QPushButton::clicked, this, &Form_tageskarte::showDailyCard);
+
+    m_textNum->setObjectName(QStringLiteral("Text_num"));
+    m_textNum->setGeometry(Twips::rect(8880, 240, 735, 375));
+    m_textNum->hide();
+}
+
+void Form_tageskarte::load()
+{
+    m_picture1->setBackColor(QColor(238, 231, 195));
+    m_label1->setText(
+        QStringLiteral("Malen Sie mit gedrückter linker Maustaste einige Sekunden fantasievoll auf der "
+                       "goldgerahmten Fläche. Ein Klick auf die Lilie rechts öffnet Ihre Tageskarte."));
+    QPalette palette = m_label1->palette();
+    palette.setColor(QPalette::WindowText, QColor(231, 214, 183));
+    m_label1->setPalette(palette);
+    QFont font = m_label1->font();
+    font.setPointSizeF(14);
+    m_label1->setFont(font);
+    host().maximizeMainWindow();
+    host().maximizeChild(this);
+    m_diary->load();
+}
+
+int Form_tageskarte::cardNumber() const
+{
+    return m_textNum->text().toInt();
+}
+
+void Form_tageskarte::drawCardNumber(QPointF release)
+{
+    const int r = DailyNumber::randomTerm(RandomSource::shared().next());
+    const int n = DailyNumber::cardNumber(Twips::fromPixels(release.x()), Twips::fromPixels(release.y()), r);
+    m_textNum->setText(QString::number(n));
+}
+
+void Form_tageskarte::showDailyCard()
+{
+    if (const int n = cardNumber(); n >= 1 && n <= 36)
+        host().showCard(ContentStore::cardPicturePath(ImageSet::Large, n), ContentStore::dailyTextPath(n));
+    host().closeChild(this);
+}
+
+void Form_tageskarte::resizeEvent(QResizeEvent* event)
+{
+    m_surface->setGeometry(rect());
+    ChildForm::resizeEvent(event);
+}
