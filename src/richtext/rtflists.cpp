@@ -95,6 +95,11 @@ void setListStart(QTextListFormat& format, int start)
         format.setProperty(startProperty, start);
 }
 
+QString numberSuffix(const QTextListFormat& format)
+{
+    return format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
+}
+
 int numberFormatOf(QTextListFormat::Style style)
 {
     switch (style) {

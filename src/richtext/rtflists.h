@@ -23,6 +23,8 @@ constexpr int listIndentTwips = 600;
 // The number of a list's first item.
 int listStart(const QTextListFormat& format);
 void setListStart(QTextListFormat& format, int start);
+// The text after an item's number; Qt's "." where the format sets none.
+QString numberSuffix(const QTextListFormat& format);
 
 int numberFormatOf(QTextListFormat::Style style);
 // The character that marks the items of a bullet style.

@@ -336,6 +336,10 @@ void TestRtf::roundTripKeepsTextAndFormats()
     add(" kursiv", [](auto& f) { f.setFontItalic(true); });
     add(" unter", [](auto& f) { f.setFontUnderline(true); });
     add(" durch", [](auto& f) { f.setFontStrikeOut(true); });
+    add(" m", [](auto&) {});
+    add("2", [](auto& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); });
+    add(" H", [](auto&) {});
+    add("2", [](auto& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); });
     paragraph([](auto& f) {
         f.setAlignment(Qt::AlignRight);
         f.setLeftMargin(40);
@@ -354,6 +358,42 @@ void TestRtf::roundTripKeepsTextAndFormats()
     });
     paragraph([](auto& f) { f.setAlignment(Qt::AlignJustify); });
     add("€ 5 – Ω 𝄞 {\\} Ä\tTab\u2028neue Zeile");
+    // Numbers from 3 with a nested list of circles, then a list that starts anew.
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    numbers.setNumberSuffix(")");
+    Rtf::setListStart(numbers, 3);
+    QTextList* outer = c.insertList(numbers);
+    add("drei");
+    c.insertBlock();
+    add("vier");
+    QTextListFormat circles;
+    circles.setStyle(QTextListFormat::ListCircle);
+    circles.setIndent(2);
+    c.insertList(circles);
+    add("Kreis");
+    c.insertBlock();
+    c.insertBlock();
+    add("Kreis nach leerem Punkt");
+    c.insertBlock();
+    outer->add(c.block());
+    add("fünf, eingerückt");
+    c.mergeBlockFormat([] {
+        QTextBlockFormat f;
+        f.setLeftMargin(10);
+        return f;
+    }());
+    paragraph([](auto&) {});
+    add("dazwischen");
+    QTextListFormat roman;
+    roman.setStyle(QTextListFormat::ListUpperRoman);
+    roman.setNumberPrefix("(");
+    c.insertList(roman);
+    add("eins");
+    QTextListFormat squares;
+    squares.setStyle(QTextListFormat::ListSquare);
+    c.insertList(squares);
+    add("Quadrat");
     paragraph([](auto&) {});
     paragraph([](auto&) {});
     add("Ende");
@@ -365,6 +405,7 @@ void TestRtf::roundTripKeepsTextAndFormats()
     QTextDocument copy;
     QVERIFY(Rtf::read(rtf, &copy));
     QCOMPARE(textOf(copy), textOf(original));
+    QCOMPARE(listItem(copy.findBlock(textOf(copy).indexOf("fünf"))), QStringLiteral("decimal 1 5)"));
     for (int p = 0; p < original.characterCount() - 1; ++p) {
         for (const QString& name : charAspects + blockAspects) {
             const QByteArray where = name.toUtf8() + " at " + QByteArray::number(p);
