@@ -10,19 +10,16 @@ tools/install-packages.sh libreoffice-writer-nogui abiword pandoc
 dir=tests/richtext/differential
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A throwaway profile; one conversion at a time.
+# One office process with a throwaway profile converts the files one after another.
 office() { soffice --headless "-env:UserInstallation=file://$work/profile" "$@" >/dev/null 2>&1; }
 
 rm -f "$dir"/*.rtf "$dir"/*.txt
+office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$work/libreoffice" "$dir"/sources/*.html
 for source in "$dir"/sources/*.html; do
   name=$(basename "$source" .html)
-  office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$work/libreoffice" "$source"
   mv "$work/libreoffice/$name.rtf" "$dir/$name-libreoffice.rtf"
   abiword --to=rtf --to-name="$dir/$name-abiword.rtf" "$source" >/dev/null 2>&1
   pandoc --standalone --from=html --to=rtf --output="$dir/$name-pandoc.rtf" "$source"
 done
-for rtf in "$dir"/*.rtf; do
-  office --convert-to "txt:Text (encoded):UTF8" --outdir "$work/text" "$rtf"
-  mv "$work/text/$(basename "$rtf" .rtf).txt" "${rtf%.rtf}.txt"
-done
+office --convert-to "txt:Text (encoded):UTF8" --outdir "$dir" "$dir"/*.rtf
 ls -l "$dir"
