@@ -10,6 +10,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -67,6 +68,7 @@ private:
     std::vector<QColor> m_colors;
     // Every list becomes one list of the list table and one entry (\ls) of the override table.
     std::vector<const QTextList*> m_lists;
+    std::unordered_map<const QTextList*, int> m_listNumbers; // \ls of each list
     double m_defaultPoints = 12;
     QByteArray m_out;
     // The last thing written was a control word, so literal text needs a delimiting space.
@@ -89,9 +91,10 @@ QByteArray Writer::run()
         collect(block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it)
             collect(it.fragment().charFormat());
-        if (const QTextList* list = block.textList();
-            list && std::count(m_lists.begin(), m_lists.end(), list) == 0)
+        if (const QTextList* list = block.textList(); list && m_listNumbers.count(list) == 0) {
             m_lists.push_back(list);
+            m_listNumbers[list] = int(m_lists.size());
+        }
     }
 
     m_out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n{\\fonttbl";
@@ -129,7 +132,7 @@ QByteArray Writer::run()
         para.after = twips(bf.bottomMargin());
         // A list item hangs its marker into the list's indent; the block's own margin comes on top.
         if (const QTextList* list = block.textList()) {
-            para.list = int(std::find(m_lists.begin(), m_lists.end(), list) - m_lists.begin()) + 1;
+            para.list = m_listNumbers.at(list);
             para.level = std::clamp(list->format().indent() - 1, 0, Rtf::listLevels - 1);
             para.left += Rtf::listIndentTwips * (para.level + 1);
             para.first = -Rtf::listIndentTwips / 2;
