@@ -547,7 +547,8 @@ void Reader::word(std::string_view name, bool hasParam, int param)
     switch (kw) {
     case Kw::Par:
     case Kw::Row:
-        if (s.dest == Destination::Text)
+        // A hidden paragraph mark joins its paragraph to the next.
+        if (s.dest == Destination::Text && !s.ch.hidden)
             endParagraph();
         break;
     case Kw::Line:

@@ -214,6 +214,7 @@ void TestRtf::reads_data()
     row("field result in a skipped group", "{\\header {\\field{\\*\\fldinst PAGE}{\\*\\fldrslt 1}}}a", "a");
     row("hidden text", "a{\\v verborgen}b\\v c\\v0 d", "abd");
     row("plain shows hidden text", "\\v a\\plain b", "b");
+    row("hidden paragraph mark", "a\\par{\\v verborgen\\par}b {\\v x}c\\par\\v d\\v0\\par e", "a\nb c\n\ne");
     row("superscript", "m{\\super 2}", "m2", 1, "vertical", int(QTextCharFormat::AlignSuperScript));
     row("subscript", "H{\\sub 2}O", "H2O", 1, "vertical", int(QTextCharFormat::AlignSubScript));
     row("superscript off", "\\super a\\nosupersub b", "ab", 1, "vertical", int(QTextCharFormat::AlignNormal));
