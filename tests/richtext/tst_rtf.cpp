@@ -223,8 +223,8 @@ void TestRtf::reads_data()
     row("lowered", "\\dn a", "a", 0, "vertical", int(QTextCharFormat::AlignSubScript));
 
     const auto list = [](const char* name, const QByteArray& body, const QString& text, int position,
-                         const QString& item, const QString& aspect = "list") {
-        QTest::newRow(name) << withLists(body) << text << position << aspect << QVariant(item);
+                         const QVariant& item, const QString& aspect = "list") {
+        QTest::newRow(name) << withLists(body) << text << position << aspect << item;
     };
     list("bullet", "{\\listtext\\'95\\tab}\\ls1 eins\\par", "eins", 0, "disc 1");
     list("bullet on level 1", "\\ls1\\ilvl1 x", "x", 0, "circle 2");
@@ -245,8 +245,8 @@ void TestRtf::reads_data()
     list("level without numbers", "{\\listtext\\tab}\\ls6 a", "a", 0, "");
     list("unknown entry keeps its marker", "{\\listtext 1.\\tab}\\ls9 a", "1.\ta", 0, "");
     list("marker without a list", "{\\listtext\\f1 \\'95\\tab}a", "•\ta", 0, "");
-    list("item without the list's indent", "\\ls2\\li900\\fi-300 a", "a", 0, "20", "left");
-    list("item without hanging indent", "\\ls2\\li900\\fi-300 a", "a", 0, "0", "indent");
+    list("item without the list's indent", "\\ls2\\li900\\fi-300 a", "a", 0, 20.0, "left");
+    list("item without hanging indent", "\\ls2\\li900\\fi-300 a", "a", 0, 0.0, "indent");
     list("old numbering", "{\\pntext 1.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}a\\par"
          "{\\pntext 2.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}b",
          "a\nb", 2, "decimal 1 2.");
