@@ -48,7 +48,7 @@ QString listItem(const QTextBlock& block)
         .arg(f.indent())
         .arg(f.numberPrefix())
         .arg(Rtf::listStart(f) + list->itemNumber(block))
-        .arg(f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : "."); // Qt's default
+        .arg(Rtf::numberSuffix(f));
 }
 
 // One formatting aspect of the character at position, as the pane shows it.
