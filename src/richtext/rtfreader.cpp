@@ -1,12 +1,14 @@
 #include "rtfreader.h"
 
 #include "cp1252.h"
+#include "rtflists.h"
 #include "rtfprops.h"
 
 #include <QColor>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <algorithm>
 #include <climits>
@@ -26,6 +28,8 @@ constexpr int maxHalfPoints = 1000;
 // Indents and spacing in twips: 22 inches either way.
 constexpr int maxTwips = 31680;
 constexpr int maxFallbackChars = 16;
+constexpr int maxListNumber = 32767;
+constexpr int maxLevelText = 64;
 
 enum class Kw {
     Par, Line, Tab, Cell, Row, Char,
@@ -33,13 +37,18 @@ enum class Kw {
     FontSize, Font, Color, Background,
     LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
     AlignLeft, AlignCenter, AlignRight, AlignJustify,
+    Hidden, Super, Sub, NoSuperSub, Up, Down,
     Bin, Unicode, UnicodeSkip, DefaultFont,
-    FontTable, ColorTable, Red, Green, Blue, SkipDestination,
+    FontTable, ColorTable, Red, Green, Blue, SkipDestination, FieldResult,
+    ListNumber, ListLevelNumber, ListText,
+    Numbering, NumberingBody, NumberingBullet, NumberingOther, NumberFormat, NumberStart,
+    ListTable, List, ListId, ListLevel, LevelFormat, LevelStart, LevelText,
+    OverrideTable, Override, OverrideLevel,
 };
 
 struct Word {
     Kw kw;
-    char16_t ch = 0; // the character of Kw::Char
+    char16_t ch = 0; // the character of Kw::Char, the number format of Kw::NumberFormat
 };
 
 const std::unordered_map<std::string_view, Word>& words()
@@ -58,7 +67,9 @@ const std::unordered_map<std::string_view, Word>& words()
         {"uldashd", {Kw::Underline}}, {"uldashdd", {Kw::Underline}}, {"uldb", {Kw::Underline}},
         {"ulth", {Kw::Underline}}, {"ulw", {Kw::Underline}}, {"ulwave", {Kw::Underline}},
         {"ulnone", {Kw::UnderlineOff}},
-        {"strike", {Kw::Strike}}, {"striked", {Kw::Strike}},
+        {"strike", {Kw::Strike}}, {"striked", {Kw::Strike}}, {"v", {Kw::Hidden}},
+        {"super", {Kw::Super}}, {"sub", {Kw::Sub}}, {"nosupersub", {Kw::NoSuperSub}},
+        {"up", {Kw::Up}}, {"dn", {Kw::Down}},
         {"fs", {Kw::FontSize}}, {"f", {Kw::Font}}, {"cf", {Kw::Color}},
         {"highlight", {Kw::Background}}, {"cb", {Kw::Background}}, {"chcbpat", {Kw::Background}},
         {"li", {Kw::LeftIndent}}, {"ri", {Kw::RightIndent}}, {"fi", {Kw::FirstIndent}},
@@ -67,6 +78,19 @@ const std::unordered_map<std::string_view, Word>& words()
         {"bin", {Kw::Bin}}, {"u", {Kw::Unicode}}, {"uc", {Kw::UnicodeSkip}}, {"deff", {Kw::DefaultFont}},
         {"fonttbl", {Kw::FontTable}}, {"colortbl", {Kw::ColorTable}},
         {"red", {Kw::Red}}, {"green", {Kw::Green}}, {"blue", {Kw::Blue}},
+        // Fields show their result; lists and their markers.
+        {"fldrslt", {Kw::FieldResult}},
+        {"ls", {Kw::ListNumber}}, {"ilvl", {Kw::ListLevelNumber}},
+        {"listtext", {Kw::ListText}}, {"pntext", {Kw::ListText}},
+        {"pn", {Kw::Numbering}}, {"pnlvlbody", {Kw::NumberingBody}}, {"pnlvlblt", {Kw::NumberingBullet}},
+        {"pnlvl", {Kw::NumberingOther}}, {"pnlvlcont", {Kw::NumberingOther}},
+        {"pndec", {Kw::NumberFormat, 0}}, {"pnucrm", {Kw::NumberFormat, 1}}, {"pnlcrm", {Kw::NumberFormat, 2}},
+        {"pnucltr", {Kw::NumberFormat, 3}}, {"pnlcltr", {Kw::NumberFormat, 4}}, {"pnstart", {Kw::NumberStart}},
+        {"listtable", {Kw::ListTable}}, {"list", {Kw::List}}, {"listid", {Kw::ListId}},
+        {"listlevel", {Kw::ListLevel}}, {"levelnfc", {Kw::LevelFormat}}, {"levelnfcn", {Kw::LevelFormat}},
+        {"levelstartat", {Kw::LevelStart}}, {"leveltext", {Kw::LevelText}},
+        {"listoverridetable", {Kw::OverrideTable}}, {"listoverride", {Kw::Override}},
+        {"lfolevel", {Kw::OverrideLevel}},
         // Destinations whose content is not text of the document.
         {"info", {Kw::SkipDestination}}, {"pict", {Kw::SkipDestination}}, {"object", {Kw::SkipDestination}},
         {"header", {Kw::SkipDestination}}, {"headerl", {Kw::SkipDestination}},
@@ -78,8 +102,7 @@ const std::unordered_map<std::string_view, Word>& words()
         {"xe", {Kw::SkipDestination}}, {"tc", {Kw::SkipDestination}}, {"txe", {Kw::SkipDestination}},
         {"rxe", {Kw::SkipDestination}}, {"bkmkstart", {Kw::SkipDestination}},
         {"bkmkend", {Kw::SkipDestination}}, {"themedata", {Kw::SkipDestination}},
-        {"colorschememapping", {Kw::SkipDestination}}, {"listtable", {Kw::SkipDestination}},
-        {"listoverridetable", {Kw::SkipDestination}}, {"revtbl", {Kw::SkipDestination}},
+        {"colorschememapping", {Kw::SkipDestination}}, {"revtbl", {Kw::SkipDestination}},
         {"rsidtbl", {Kw::SkipDestination}}, {"generator", {Kw::SkipDestination}},
         {"nonshppict", {Kw::SkipDestination}}, {"shp", {Kw::SkipDestination}},
         {"shpinst", {Kw::SkipDestination}}, {"filetbl", {Kw::SkipDestination}},
@@ -88,15 +111,37 @@ const std::unordered_map<std::string_view, Word>& words()
         {"aftnsepc", {Kw::SkipDestination}}, {"aftncn", {Kw::SkipDestination}},
         {"template", {Kw::SkipDestination}}, {"userprops", {Kw::SkipDestination}},
         {"datastore", {Kw::SkipDestination}}, {"latentstyles", {Kw::SkipDestination}},
+        {"listname", {Kw::SkipDestination}}, {"levelnumbers", {Kw::SkipDestination}},
     };
     return table;
 }
 
-enum class Destination { Text, Skip, FontTable, ColorTable };
+// Where the characters and words of a group go. A group that changes it is the destination's own
+// group: what it gathered is taken over when it closes.
+enum class Destination {
+    Text, Skip, FontTable, ColorTable,
+    ListMarker, // a list item's marker, written for readers without lists
+    Numbering,  // the \pn numbering of a paragraph
+    ListTable, List, ListLevel, LevelText, OverrideTable, Override, OverrideLevel,
+};
+
+// Destinations that stay readable behind \*, which otherwise skips the group.
+bool readWhenStarred(Kw kw)
+{
+    return kw == Kw::FieldResult || kw == Kw::ListTable || kw == Kw::OverrideTable || kw == Kw::Numbering;
+}
 
 using Rtf::Align;
 using Rtf::CharProps;
+using Rtf::Numbering;
 using Rtf::ParaProps;
+using Rtf::Vertical;
+
+// The list a paragraph belongs to: an entry of the list override table and a level, or one of
+// the two lists of old-style numbered and bulleted paragraphs.
+using ListKey = std::pair<int, int>;
+const ListKey numberedParagraphs{-1, 0};
+const ListKey bulletedParagraphs{-2, 0};
 
 struct State {
     CharProps ch;
@@ -152,6 +197,9 @@ private:
     // A character of the source's text, routed by the destination.
     void character(char16_t c);
     void put(char16_t c);
+    // One UTF-16 unit of the paragraph's text.
+    void append(QChar c, const CharProps& props);
+    void placeMarker();
     void endParagraph();
     void flushText();
     void finish();
@@ -161,12 +209,20 @@ private:
     QTextBlockFormat blockFormat(const ParaProps& props) const;
     // A new block starts with the format of the one before, which mostly is already right.
     void setBlockFormat(const ParaProps& props);
+    void applyBlockFormat(const QTextBlockFormat& format);
+    // The format of the list the paragraph is an item of; none for other paragraphs.
+    std::optional<QTextListFormat> itemFormat(const ParaProps& props) const;
+    bool isNumbered(const ParaProps& props) const;
 
     const char* m_p;
     const char* m_end;
     std::vector<State> m_stack;
     std::size_t m_overflow = 0;
     bool m_groupStart = false;
+    // The token before was \*: the group is skipped unless its word is one of readWhenStarred.
+    bool m_starred = false;
+    bool m_starredWord = false;
+    Destination m_beforeStar = Destination::Text;
     int m_fallbackLeft = 0;
 
     std::map<int, QString> m_fonts;
@@ -176,6 +232,11 @@ private:
     std::vector<QColor> m_colors;
     int m_rgb[3] = {0, 0, 0};
     bool m_rgbSet = false;
+    Rtf::ListTable m_lists;
+    // The lists made so far, as object indexes of the document.
+    std::map<ListKey, int> m_listObjects;
+    QString m_marker;
+    CharProps m_markerProps;
 
     QTextCursor m_cursor;
     QString m_text;
@@ -194,6 +255,9 @@ void Reader::run()
 {
     while (m_p < m_end) {
         const char c = *m_p++;
+        if (c == '\r' || c == '\n')
+            continue; // line breaks of the source are not text and do not end a group's start
+        m_starredWord = std::exchange(m_starred, false);
         switch (c) {
         case '{':
             openGroup();
@@ -205,13 +269,10 @@ void Reader::run()
         case '\\':
             controlWord();
             break;
-        case '\r':
-        case '\n':
-            continue; // line breaks of the source are not text and do not end a group's start
         default:
             if (m_stack.empty())
                 break;
-            if (const auto b = static_cast<unsigned char>(c); b >= 0x20 && b != 0x7F)
+            if (const auto b = static_cast<unsigned char>(c); (b >= 0x20 && b != 0x7F) || c == '\t')
                 character(decodeByte(c));
             break;
         }
@@ -246,6 +307,22 @@ bool Reader::closeGroup()
         commitFont();
     if (m_stack.size() == 1)
         return false;
+    State& outer = m_stack[m_stack.size() - 2];
+    if (top().dest != outer.dest) {
+        switch (top().dest) {
+        case Destination::List:
+            m_lists.endList();
+            break;
+        case Destination::Override:
+            m_lists.endOverride();
+            break;
+        case Destination::Numbering:
+            outer.para = top().para; // the group changed nothing but the numbering
+            break;
+        default:
+            break;
+        }
+    }
     m_stack.pop_back();
     return true;
 }
@@ -300,8 +377,10 @@ void Reader::controlSymbol(char c)
     }
     switch (c) {
     case '*':
-        if (m_groupStart && depth() >= 2)
-            top().dest = Destination::Skip;
+        if (m_groupStart && depth() >= 2) {
+            m_starred = true;
+            m_beforeStar = std::exchange(top().dest, Destination::Skip);
+        }
         break;
     case '\\':
     case '{':
@@ -344,7 +423,10 @@ void Reader::word(std::string_view name, bool hasParam, int param)
     if (!known)
         return; // unknown words are ignored
     State& s = top();
+    if (m_starredWord && readWhenStarred(kw))
+        s.dest = m_beforeStar;
     const bool on = !hasParam || param != 0;
+    const int number = std::clamp(param, 0, maxListNumber);
     switch (s.dest) {
     case Destination::Skip:
         return;
@@ -362,7 +444,65 @@ void Reader::word(std::string_view name, bool hasParam, int param)
             return;
         }
         break;
+    case Destination::Numbering:
+        if (kw == Kw::NumberingBody || kw == Kw::NumberingBullet || kw == Kw::NumberingOther)
+            s.para.numbering = kw == Kw::NumberingBody     ? Numbering::Body
+                               : kw == Kw::NumberingBullet ? Numbering::Bullet
+                                                           : Numbering::Other;
+        else if (kw == Kw::NumberFormat)
+            s.para.numberFormat = it->second.ch;
+        else if (kw == Kw::NumberStart)
+            s.para.numberStart = number;
+        break;
+    case Destination::ListTable:
+        if (kw == Kw::List) {
+            m_lists.beginList();
+            s.dest = Destination::List;
+        }
+        break;
+    case Destination::List:
+        if (kw == Kw::ListId) {
+            m_lists.setListId(param);
+        } else if (kw == Kw::ListLevel) {
+            m_lists.beginLevel();
+            s.dest = Destination::ListLevel;
+        }
+        break;
+    case Destination::ListLevel:
+        if (Rtf::ListLevel* level = m_lists.level()) {
+            if (kw == Kw::LevelFormat) {
+                level->format = std::clamp(param, 0, Rtf::noNumberFormat);
+            } else if (kw == Kw::LevelStart) {
+                level->start = number;
+            } else if (kw == Kw::LevelText) {
+                level->text.clear();
+                s.dest = Destination::LevelText;
+            }
+        }
+        break;
+    case Destination::OverrideTable:
+        if (kw == Kw::Override) {
+            m_lists.beginOverride();
+            s.dest = Destination::Override;
+        }
+        break;
+    case Destination::Override:
+        if (kw == Kw::ListId) {
+            m_lists.setOverrideList(param);
+        } else if (kw == Kw::ListNumber) {
+            m_lists.setOverrideNumber(number);
+        } else if (kw == Kw::OverrideLevel) {
+            m_lists.beginOverrideLevel();
+            s.dest = Destination::OverrideLevel;
+        }
+        break;
+    case Destination::OverrideLevel:
+        if (kw == Kw::LevelStart)
+            m_lists.setOverrideStart(number);
+        break;
     case Destination::Text:
+    case Destination::ListMarker:
+    case Destination::LevelText:
         break;
     }
 
@@ -382,22 +522,34 @@ void Reader::word(std::string_view name, bool hasParam, int param)
         return;
     case Kw::FontTable:
     case Kw::ColorTable:
+    case Kw::ListTable:
+    case Kw::OverrideTable:
     case Kw::SkipDestination:
         if (depth() >= 2)
-            s.dest = kw == Kw::FontTable ? Destination::FontTable
-                     : kw == Kw::ColorTable ? Destination::ColorTable
-                                            : Destination::Skip;
+            s.dest = kw == Kw::FontTable       ? Destination::FontTable
+                     : kw == Kw::ColorTable    ? Destination::ColorTable
+                     : kw == Kw::ListTable     ? Destination::ListTable
+                     : kw == Kw::OverrideTable ? Destination::OverrideTable
+                                               : Destination::Skip;
+        return;
+    case Kw::ListText:
+    case Kw::Numbering:
+        if (depth() >= 2 && s.dest == Destination::Text)
+            s.dest = kw == Kw::ListText ? Destination::ListMarker : Destination::Numbering;
         return;
     default:
         break;
     }
-    if (s.dest != Destination::Text)
+    // A marker's own formatting is read like the text's.
+    if (s.dest != Destination::Text && s.dest != Destination::ListMarker)
         return;
 
     switch (kw) {
     case Kw::Par:
     case Kw::Row:
-        endParagraph();
+        // A hidden paragraph mark joins its paragraph to the next.
+        if (s.dest == Destination::Text && !s.ch.hidden)
+            endParagraph();
         break;
     case Kw::Line:
         put(QChar::LineSeparator);
@@ -429,6 +581,23 @@ void Reader::word(std::string_view name, bool hasParam, int param)
         break;
     case Kw::Strike:
         s.ch.strike = on;
+        break;
+    case Kw::Hidden:
+        s.ch.hidden = on;
+        break;
+    case Kw::Super:
+    case Kw::Sub:
+        s.ch.vertical = !on ? Vertical::Normal : kw == Kw::Super ? Vertical::Super : Vertical::Sub;
+        break;
+    case Kw::Up:
+    case Kw::Down:
+        // The raise in half-points, 6 when not given.
+        s.ch.vertical = hasParam && param <= 0 ? Vertical::Normal
+                        : kw == Kw::Up         ? Vertical::Super
+                                               : Vertical::Sub;
+        break;
+    case Kw::NoSuperSub:
+        s.ch.vertical = Vertical::Normal;
         break;
     case Kw::FontSize:
         s.ch.halfPoints = hasParam && param > 0 ? std::clamp(param, minHalfPoints, maxHalfPoints) : 24;
@@ -469,6 +638,12 @@ void Reader::word(std::string_view name, bool hasParam, int param)
     case Kw::AlignJustify:
         s.para.align = Align::Justify;
         break;
+    case Kw::ListNumber:
+        s.para.list = number;
+        break;
+    case Kw::ListLevelNumber:
+        s.para.level = std::clamp(param, 0, Rtf::listLevels - 1);
+        break;
     default:
         break;
     }
@@ -482,9 +657,15 @@ void Reader::character(char16_t c)
     }
     switch (top().dest) {
     case Destination::Text:
-        // Control characters, whether from garbage or from an undefined code-page byte, are dropped.
-        if (c >= 0x20 && !(c >= 0x7F && c < 0xA0))
+    case Destination::ListMarker:
+        // Control characters, whether from garbage or from an undefined code-page byte, are
+        // dropped; a tab written as it is stays a tab.
+        if (c == u'\t' || (c >= 0x20 && !(c >= 0x7F && c < 0xA0)))
             put(c);
+        break;
+    case Destination::LevelText:
+        if (Rtf::ListLevel* level = m_lists.level(); level && level->text.size() < maxLevelText)
+            level->text += QChar(c);
         break;
     case Destination::FontTable:
         if (c == u';')
@@ -499,7 +680,7 @@ void Reader::character(char16_t c)
             m_rgbSet = false;
         }
         break;
-    case Destination::Skip:
+    default:
         break;
     }
 }
@@ -514,24 +695,54 @@ void Reader::put(char16_t c)
     if (QChar::isLowSurrogate(c) && high == 0)
         return; // a lone half of a pair is no character
 
+    const State& s = top();
+    if (s.ch.hidden)
+        return;
+    if (s.dest == Destination::ListMarker) {
+        if (m_marker.isEmpty())
+            m_markerProps = s.ch;
+        if (QChar::isLowSurrogate(c))
+            m_marker += QChar(high);
+        m_marker += QChar(c);
+        return;
+    }
+    placeMarker();
+    if (QChar::isLowSurrogate(c))
+        append(QChar(high), s.ch);
+    append(QChar(c), s.ch);
+}
+
+void Reader::append(QChar c, const CharProps& props)
+{
     if (m_blockPending) {
         flushText();
         m_cursor.insertBlock();
         m_blockPending = false;
     }
-    const State& s = top();
-    if (!m_text.isEmpty() && !(s.ch == m_textProps))
+    if (!m_text.isEmpty() && !(props == m_textProps))
         flushText();
-    m_textProps = s.ch;
-    if (QChar::isLowSurrogate(c))
-        m_text += QChar(high);
-    m_text += QChar(c);
+    m_textProps = props;
+    m_text += c;
     m_blockHasText = true;
-    m_lastTextPara = s.para;
+    m_lastTextPara = top().para;
+}
+
+// A marker is written before a list item for readers that know no lists (and may come before the
+// words that make the paragraph an item): it shows only where the paragraph is no item.
+void Reader::placeMarker()
+{
+    if (m_marker.isEmpty())
+        return;
+    const QString marker = std::exchange(m_marker, QString());
+    if (!isNumbered(top().para)) {
+        for (const QChar c : marker)
+            append(c, m_markerProps);
+    }
 }
 
 void Reader::endParagraph()
 {
+    placeMarker();
     flushText();
     m_highSurrogate = 0;
     if (m_blockPending)
@@ -558,6 +769,8 @@ void Reader::flushText()
 // ended by the last \par, with nothing after it, is not made at all.
 void Reader::finish()
 {
+    if (!m_stack.empty())
+        placeMarker();
     flushText();
     if (m_blockHasText)
         setBlockFormat(m_lastTextPara);
@@ -584,6 +797,9 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
         f.setFontUnderline(true);
     if (props.strike)
         f.setFontStrikeOut(true);
+    if (props.vertical != Vertical::Normal)
+        f.setVerticalAlignment(props.vertical == Vertical::Super ? QTextCharFormat::AlignSuperScript
+                                                                 : QTextCharFormat::AlignSubScript);
     f.setFontPointSize(props.halfPoints / 2.0);
     const auto font = m_fonts.find(props.font < 0 ? m_defaultFont : props.font);
     if (font != m_fonts.end())
@@ -603,9 +819,61 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
 
 void Reader::setBlockFormat(const ParaProps& props)
 {
-    const QTextBlockFormat f = blockFormat(props);
-    if (m_cursor.blockFormat() != f)
-        m_cursor.setBlockFormat(f);
+    QTextBlockFormat f = blockFormat(props);
+    const std::optional<QTextListFormat> item = itemFormat(props);
+    if (!item) {
+        applyBlockFormat(f);
+        return;
+    }
+    // The list indents its items; what the paragraph indents beyond that stays its own.
+    f.clearProperty(QTextFormat::BlockLeftMargin);
+    f.clearProperty(QTextFormat::TextIndent);
+    if (const int beyond = props.left - Rtf::listIndentTwips * item->indent(); beyond > 0)
+        f.setLeftMargin(beyond / twipsPerPixel);
+    const ListKey key = props.list > 0 && m_lists.knows(props.list) ? ListKey{props.list, props.level}
+                        : props.numbering == Numbering::Bullet      ? bulletedParagraphs
+                                                                    : numberedParagraphs;
+    const auto made = m_listObjects.find(key);
+    QTextList* list = made == m_listObjects.end()
+                          ? nullptr
+                          : qobject_cast<QTextList*>(m_cursor.document()->object(made->second));
+    if (list) {
+        f.setObjectIndex(list->objectIndex());
+        applyBlockFormat(f);
+    } else {
+        applyBlockFormat(f);
+        m_listObjects[key] = m_cursor.createList(*item)->objectIndex();
+    }
+    // The deeper levels of the list start anew after this item.
+    m_listObjects.erase(m_listObjects.upper_bound(key),
+                        m_listObjects.lower_bound({key.first, Rtf::listLevels}));
+}
+
+void Reader::applyBlockFormat(const QTextBlockFormat& format)
+{
+    if (m_cursor.blockFormat() != format)
+        m_cursor.setBlockFormat(format);
+}
+
+std::optional<QTextListFormat> Reader::itemFormat(const ParaProps& props) const
+{
+    if (props.list > 0 && m_lists.knows(props.list))
+        return m_lists.format(props.list, props.level);
+    switch (props.numbering) {
+    case Numbering::Body:
+        return Rtf::ListLevel{props.numberFormat, props.numberStart, {}}.listFormat(0);
+    case Numbering::Bullet:
+        return Rtf::ListLevel{Rtf::bulletFormat, 1, {}}.listFormat(0);
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether the paragraph is numbered by a list or an old-style numbering, even one that makes no
+// list item of it.
+bool Reader::isNumbered(const ParaProps& props) const
+{
+    return (props.list > 0 && m_lists.knows(props.list)) || props.numbering != Numbering::None;
 }
 
 QTextBlockFormat Reader::blockFormat(const ParaProps& props) const

@@ -1,13 +1,16 @@
 #include "rtfwriter.h"
 
 #include "cp1252.h"
+#include "rtflists.h"
 #include "rtfprops.h"
 
 #include <QColor>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -16,7 +19,11 @@ constexpr double twipsPerPixel = 15.0;
 
 using Rtf::Align;
 using Rtf::ParaProps;
+using Rtf::Vertical;
 using RunProps = Rtf::CharProps;
+
+// Prefixes and suffixes of list numbers longer than this are cut.
+constexpr int maxNumberText = 32;
 
 QString familyOf(const QTextCharFormat& f)
 {
@@ -43,6 +50,10 @@ public:
 
 private:
     void collect(const QTextCharFormat& f);
+    void writeListTables();
+    // The item's marker for readers that know no lists.
+    void writeMarker(const QTextBlock& block);
+    void hexByte(int byte);
     int fontIndex(const QString& family) const;
     int colorIndex(const QColor& color) const;
     RunProps runProps(const QTextCharFormat& f) const;
@@ -55,6 +66,9 @@ private:
     const QTextDocument* m_document;
     QStringList m_fonts;
     std::vector<QColor> m_colors;
+    // Every list becomes one list of the list table and one entry (\ls) of the override table.
+    std::vector<const QTextList*> m_lists;
+    std::unordered_map<const QTextList*, int> m_listNumbers; // \ls of each list
     double m_defaultPoints = 12;
     QByteArray m_out;
     // The last thing written was a control word, so literal text needs a delimiting space.
@@ -77,6 +91,10 @@ QByteArray Writer::run()
         collect(block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it)
             collect(it.fragment().charFormat());
+        if (const QTextList* list = block.textList(); list && m_listNumbers.count(list) == 0) {
+            m_lists.push_back(list);
+            m_listNumbers[list] = int(m_lists.size());
+        }
     }
 
     m_out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n{\\fonttbl";
@@ -94,6 +112,7 @@ QByteArray Writer::run()
                      "\\blue" + QByteArray::number(c.blue()) + ';';
         m_out += "}\r\n";
     }
+    writeListTables();
     m_afterWord = false;
 
     // Every paragraph ends in \par, the last one included: a reader drops the empty paragraph
@@ -111,7 +130,16 @@ QByteArray Writer::run()
         para.first = twips(bf.textIndent());
         para.before = twips(bf.topMargin());
         para.after = twips(bf.bottomMargin());
+        // A list item hangs its marker into the list's indent; the block's own margin comes on top.
+        if (const QTextList* list = block.textList()) {
+            para.list = m_listNumbers.at(list);
+            para.level = std::clamp(list->format().indent() - 1, 0, Rtf::listLevels - 1);
+            para.left += Rtf::listIndentTwips * (para.level + 1);
+            para.first = -Rtf::listIndentTwips / 2;
+        }
         writePara(para);
+        if (para.list > 0)
+            writeMarker(block);
         if (block.length() == 1)
             writeRun(runProps(block.charFormat()));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -161,6 +189,9 @@ RunProps Writer::runProps(const QTextCharFormat& f) const
     p.italic = f.fontItalic();
     p.underline = f.fontUnderline();
     p.strike = f.fontStrikeOut();
+    p.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? Vertical::Super
+                 : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? Vertical::Sub
+                                                                            : Vertical::Normal;
     const double points = f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0
                               ? f.fontPointSize()
                               : m_defaultPoints;
@@ -182,6 +213,8 @@ void Writer::writeRun(const RunProps& p)
         word(p.underline ? "ul" : "ulnone");
     if (p.strike != q.strike)
         word(p.strike ? "strike" : "strike0");
+    if (p.vertical != q.vertical)
+        word(p.vertical == Vertical::Super ? "super" : p.vertical == Vertical::Sub ? "sub" : "nosupersub");
     if (p.font != q.font)
         word("f", p.font);
     if (p.halfPoints != q.halfPoints)
@@ -224,6 +257,89 @@ void Writer::writePara(const ParaProps& p)
         word("sb", p.before);
     if (p.after != 0)
         word("sa", p.after);
+    if (p.list > 0) {
+        word("ls", p.list);
+        word("ilvl", p.level);
+    }
+}
+
+// Each list defines all nine levels in its own style, as word processors expect when an item is
+// moved a level up or down there; its items stand at the level of the list's indent.
+void Writer::writeListTables()
+{
+    if (m_lists.empty())
+        return;
+    m_out += "{\\*\\listtable";
+    for (std::size_t i = 0; i < m_lists.size(); ++i) {
+        const QTextListFormat f = m_lists[i]->format();
+        const int format = Rtf::numberFormatOf(f.style());
+        const int own = std::clamp(f.indent() - 1, 0, Rtf::listLevels - 1);
+        const QString prefix = f.numberPrefix().left(maxNumberText);
+        const QString suffix = Rtf::numberSuffix(f).left(maxNumberText);
+        m_out += "\r\n{\\list\\listtemplateid" + QByteArray::number(qulonglong(i) + 1);
+        for (int level = 0; level < Rtf::listLevels; ++level) {
+            m_out += "\r\n{";
+            word("listlevel");
+            word("levelnfc", format);
+            word("levelnfcn", format);
+            word("leveljc", 0);
+            word("levelfollow", 0);
+            word("levelstartat", level == own ? Rtf::listStart(f) : 1);
+            m_out += '{';
+            word("leveltext");
+            if (format == Rtf::bulletFormat) {
+                hexByte(1);
+                text(QString(QChar(Rtf::bulletOf(f.style()))));
+                m_out += ";}{\\levelnumbers;}";
+            } else {
+                hexByte(int(prefix.size() + 1 + suffix.size()));
+                text(prefix);
+                hexByte(level);
+                text(suffix);
+                m_out += ";}{\\levelnumbers";
+                hexByte(int(prefix.size()) + 1);
+                m_out += ";}";
+            }
+            m_afterWord = false;
+            word("fi", -Rtf::listIndentTwips / 2);
+            word("li", Rtf::listIndentTwips * (level + 1));
+            m_out += '}';
+        }
+        m_out += "\\listid" + QByteArray::number(qulonglong(i) + 1) + '}';
+    }
+    m_out += "}\r\n{\\*\\listoverridetable";
+    for (std::size_t i = 0; i < m_lists.size(); ++i) {
+        const QByteArray n = QByteArray::number(qulonglong(i) + 1);
+        m_out += "{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + '}';
+    }
+    m_out += "}\r\n";
+    m_afterWord = false;
+}
+
+void Writer::writeMarker(const QTextBlock& block)
+{
+    const QTextList* list = block.textList();
+    const QTextListFormat f = list->format();
+    QString marker = Rtf::numberText(f.style(), Rtf::listStart(f) + list->itemNumber(block));
+    if (Rtf::numberFormatOf(f.style()) != Rtf::bulletFormat)
+        marker = f.numberPrefix().left(maxNumberText) + marker + Rtf::numberSuffix(f).left(maxNumberText);
+    m_out += '{';
+    word("listtext");
+    word("pard");
+    word("plain");
+    text(marker);
+    word("tab");
+    m_out += '}';
+    m_afterWord = false;
+}
+
+void Writer::hexByte(int byte)
+{
+    static const char hex[] = "0123456789abcdef";
+    m_out += "\\'";
+    m_out += hex[(byte >> 4) & 0xF];
+    m_out += hex[byte & 0xF];
+    m_afterWord = false;
 }
 
 void Writer::word(const char* name)
@@ -241,7 +357,6 @@ void Writer::word(const char* name, int param)
 
 void Writer::text(const QString& text)
 {
-    static const char hex[] = "0123456789abcdef";
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c == u'\t') {
@@ -272,9 +387,7 @@ void Writer::text(const QString& text)
         else if (c == 0x2011)
             m_out += "\\_";
         else if (const int b = Cp1252::byteFor(c); b >= 0x80) {
-            m_out += "\\'";
-            m_out += hex[b >> 4];
-            m_out += hex[b & 0xF];
+            hexByte(b);
         } else {
             m_out += "\\u" + QByteArray::number(int(static_cast<qint16>(c))) + '?';
         }

@@ -1,3 +1,4 @@
+#include "rtflists.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
 
@@ -8,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <functional>
 
@@ -24,8 +26,30 @@ QString textOf(const QTextDocument& document)
 
 QString colorName(const QBrush& brush) { return brush.style() == Qt::NoBrush ? QString() : brush.color().name(); }
 
-const QStringList charAspects = {"bold", "italic", "underline", "strike", "size", "family", "color", "background"};
-const QStringList blockAspects = {"align", "left", "right", "indent", "top", "bottom"};
+const QStringList charAspects = {"bold",   "italic", "underline",  "strike",  "size",
+                                 "family", "color",  "background", "vertical"};
+const QStringList blockAspects = {"align", "left", "right", "indent", "top", "bottom", "list"};
+
+// The block's place in its list: style, level and, for numbers, the item's number with its
+// prefix and suffix ("decimal 2 (3)"); empty outside lists.
+QString listItem(const QTextBlock& block)
+{
+    const QTextList* list = block.textList();
+    if (!list)
+        return {};
+    const QTextListFormat f = list->format();
+    static const QStringList styles = {"disc",       "circle",     "square",     "decimal",
+                                       "loweralpha", "upperalpha", "lowerroman", "upperroman"};
+    const QString style = styles.value(-1 - int(f.style()));
+    if (f.style() >= QTextListFormat::ListSquare)
+        return QStringLiteral("%1 %2").arg(style).arg(f.indent());
+    return QStringLiteral("%1 %2 %3%4%5")
+        .arg(style)
+        .arg(f.indent())
+        .arg(f.numberPrefix())
+        .arg(Rtf::listStart(f) + list->itemNumber(block))
+        .arg(Rtf::numberSuffix(f));
+}
 
 // One formatting aspect of the character at position, as the pane shows it.
 QVariant aspect(const QTextDocument& document, int position, const QString& name)
@@ -52,6 +76,8 @@ QVariant aspect(const QTextDocument& document, int position, const QString& name
         return colorName(f.foreground());
     if (name == "background")
         return colorName(f.background());
+    if (name == "vertical")
+        return int(f.verticalAlignment());
     if (name == "align")
         return int(b.alignment() & Qt::AlignHorizontal_Mask);
     if (name == "left")
@@ -64,6 +90,8 @@ QVariant aspect(const QTextDocument& document, int position, const QString& name
         return b.topMargin();
     if (name == "bottom")
         return b.bottomMargin();
+    if (name == "list")
+        return listItem(document.findBlock(position));
     return {};
 }
 
@@ -73,6 +101,25 @@ QByteArray withTables(const QByteArray& body)
            "{\\f1\\froman\\fcharset0 Quintara Serif;}{\\f2 M\\'fcnchen Grotesk;}}\r\n"
            "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}\r\n" +
            body + "}";
+}
+
+// Lists: ls1 bullets (a circle on level 1); ls2 and ls3 numbers, letters on level 1 below "1.",
+// "(i)" on level 2; ls4 numbers from 5; ls5 is ls2 restarted at 3; ls6 numbers nothing.
+QByteArray withLists(const QByteArray& body)
+{
+    return withTables("{\\*\\listtable"
+                      "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}}"
+                      "{\\listlevel\\levelnfc23{\\leveltext\\'01o;}}\\listid1}\r\n"
+                      "{\\list\\listtemplateid7{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+                      "{\\levelnumbers\\'01;}}{\\listlevel\\levelnfcn4{\\leveltext\\'03\\'00.\\'01;}}"
+                      "{\\listlevel\\levelnfc2{\\leveltext\\'03(\\'02);}}{\\listname Zahlen;}\\listid2}"
+                      "{\\list{\\listlevel\\levelnfc0\\levelstartat5{\\leveltext\\'02\\'00.;}}\\listid3}"
+                      "{\\list{\\listlevel\\levelnfc255{\\leveltext\\'00;}}\\listid4}}\r\n"
+                      "{\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+                      "{\\listoverride\\listid2\\ls2}{\\listoverride\\listid2\\ls3}{\\listoverride\\listid3\\ls4}"
+                      "{\\listoverride\\listid2\\listoverridecount1{\\lfolevel\\listoverridestartat\\levelstartat3}"
+                      "\\ls5}{\\listoverride\\listid4\\ls6}}\r\n" +
+                      body);
 }
 
 } // namespace
@@ -161,6 +208,60 @@ void TestRtf::reads_data()
         "{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt b}}",
         "ab");
     row("binary data skipped", "a{\\pict\\bin4 }{\\}}b", "ab");
+    row("tab written as it is", "a\tb", "a\tb");
+    row("field result behind a star", "{\\field{\\*\\fldinst {HYPERLINK \"x\"}}{\\*\\fldrslt{\\ul Verweis}}}.",
+        "Verweis.", 0, "underline", true);
+    row("field result in a skipped group", "{\\header {\\field{\\*\\fldinst PAGE}{\\*\\fldrslt 1}}}a", "a");
+    row("hidden text", "a{\\v verborgen}b\\v c\\v0 d", "abd");
+    row("plain shows hidden text", "\\v a\\plain b", "b");
+    row("hidden paragraph mark", "a\\par{\\v verborgen\\par}b {\\v x}c\\par\\v d\\v0\\par e", "a\nb c\n\ne");
+    row("superscript", "m{\\super 2}", "m2", 1, "vertical", int(QTextCharFormat::AlignSuperScript));
+    row("subscript", "H{\\sub 2}O", "H2O", 1, "vertical", int(QTextCharFormat::AlignSubScript));
+    row("superscript off", "\\super a\\nosupersub b", "ab", 1, "vertical", int(QTextCharFormat::AlignNormal));
+    row("raised", "\\up6 a", "a", 0, "vertical", int(QTextCharFormat::AlignSuperScript));
+    row("raised by nothing", "\\up6 a\\up0 b", "ab", 1, "vertical", int(QTextCharFormat::AlignNormal));
+    row("lowered", "\\dn a", "a", 0, "vertical", int(QTextCharFormat::AlignSubScript));
+
+    const auto list = [](const char* name, const QByteArray& body, const QString& text, int position,
+                         const QVariant& item, const QString& aspect = "list") {
+        QTest::newRow(name) << withLists(body) << text << position << aspect << item;
+    };
+    list("bullet", "{\\listtext\\'95\\tab}\\ls1 eins\\par", "eins", 0, "disc 1");
+    list("bullet on level 1", "\\ls1\\ilvl1 x", "x", 0, "circle 2");
+    list("marker before the list words", "\\pard{\\listtext 1.\\tab}\\ls2 a\\par{\\listtext 2.\\tab}b", "a\nb", 2,
+         "decimal 1 2.");
+    list("numbers go on", "\\ls2 a\\par b\\par c", "a\nb\nc", 4, "decimal 1 3.");
+    list("numbers go on after other paragraphs", "\\ls2 a\\par\\pard x\\par\\ls2 b", "a\nx\nb", 4,
+         "decimal 1 2.");
+    list("paragraph between is no item", "\\ls2 a\\par\\pard x\\par\\ls2 b", "a\nx\nb", 2, "");
+    list("nested", "\\ls2 a\\par\\ilvl1 b\\par c", "a\nb\nc", 4, "loweralpha 2 2");
+    list("nested level starts anew", "\\ls2 a\\par\\ilvl1 b\\par c\\par\\ilvl0 d\\par\\ilvl1 e",
+         "a\nb\nc\nd\ne", 8, "loweralpha 2 1");
+    list("level above goes on", "\\ls2 a\\par\\ilvl1 b\\par\\ilvl0 c", "a\nb\nc", 4, "decimal 1 2.");
+    list("prefix and suffix", "\\ls2\\ilvl2 a", "a", 0, "lowerroman 3 (1)");
+    list("another entry starts anew", "\\ls2 a\\par b\\par\\ls3 c", "a\nb\nc", 4, "decimal 1 1.");
+    list("start number", "\\ls4 a\\par b", "a\nb", 2, "decimal 1 6.");
+    list("entry restarts at", "\\ls5 a", "a", 0, "decimal 1 3.");
+    list("level without numbers", "{\\listtext\\tab}\\ls6 a", "a", 0, "");
+    list("unknown entry keeps its marker", "{\\listtext 1.\\tab}\\ls9 a", "1.\ta", 0, "");
+    list("marker without a list", "{\\listtext\\f1 \\'95\\tab}a", "•\ta", 0, "");
+    list("item without the list's indent", "\\ls2\\li900\\fi-300 a", "a", 0, 20.0, "left");
+    list("item without hanging indent", "\\ls2\\li900\\fi-300 a", "a", 0, 0.0, "indent");
+    list("old numbering", "{\\pntext 1.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}a\\par"
+         "{\\pntext 2.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}b",
+         "a\nb", 2, "decimal 1 2.");
+    list("old numbering goes on after other paragraphs",
+         "\\pard{\\pn\\pnlvlbody\\pndec}a\\par\\pard x\\par\\pard{\\pn\\pnlvlbody\\pndec\\pnstart1}b", "a\nx\nb", 4,
+         "decimal 1 2.");
+    list("old numbering's start and style", "\\pard{\\*\\pn\\pnstart4\\pnucrm\\pnlvlbody}a", "a", 0,
+         "upperroman 1 4.");
+    list("old bullets", "{\\pntext\\f1\\'b7\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}a", "a", 0,
+         "disc 1");
+    list("old bullets beside numbers", "\\pard{\\pn\\pnlvlbody}a\\par\\pard{\\pn\\pnlvlblt}b\\par\\pard{\\pn\\pnlvlbody}c",
+         "a\nb\nc", 4, "decimal 1 2.");
+    list("old outline numbering makes no item", "{\\pntext a.\\tab}\\pard{\\*\\pn\\pnlvl2\\pnlcltr}a", "a", 0, "");
+    list("numbering in a group of the paragraph",
+         "\\pard{\\ql{\\*\\pn\\pnlvlblt}\\ls2\\ilvl0{a}{\\par}}{\\ql\\ls2{b}{\\par}}", "a\nb", 2, "decimal 1 2.");
     row("unknown words ignored", "\\foo12 a\\bar b", "ab");
 
     // A document as a word processor writes it.
@@ -236,6 +337,10 @@ void TestRtf::roundTripKeepsTextAndFormats()
     add(" kursiv", [](auto& f) { f.setFontItalic(true); });
     add(" unter", [](auto& f) { f.setFontUnderline(true); });
     add(" durch", [](auto& f) { f.setFontStrikeOut(true); });
+    add(" m", [](auto&) {});
+    add("2", [](auto& f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); });
+    add(" H", [](auto&) {});
+    add("2", [](auto& f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); });
     paragraph([](auto& f) {
         f.setAlignment(Qt::AlignRight);
         f.setLeftMargin(40);
@@ -254,6 +359,42 @@ void TestRtf::roundTripKeepsTextAndFormats()
     });
     paragraph([](auto& f) { f.setAlignment(Qt::AlignJustify); });
     add("€ 5 – Ω 𝄞 {\\} Ä\tTab\u2028neue Zeile");
+    // Numbers from 3 with a nested list of circles, then a list that starts anew.
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    numbers.setNumberSuffix(")");
+    Rtf::setListStart(numbers, 3);
+    QTextList* outer = c.insertList(numbers);
+    add("drei");
+    c.insertBlock();
+    add("vier");
+    QTextListFormat circles;
+    circles.setStyle(QTextListFormat::ListCircle);
+    circles.setIndent(2);
+    c.insertList(circles);
+    add("Kreis");
+    c.insertBlock();
+    c.insertBlock();
+    add("Kreis nach leerem Punkt");
+    c.insertBlock();
+    outer->add(c.block());
+    add("fünf, eingerückt");
+    c.mergeBlockFormat([] {
+        QTextBlockFormat f;
+        f.setLeftMargin(10);
+        return f;
+    }());
+    paragraph([](auto&) {});
+    add("dazwischen");
+    QTextListFormat roman;
+    roman.setStyle(QTextListFormat::ListUpperRoman);
+    roman.setNumberPrefix("(");
+    c.insertList(roman);
+    add("eins");
+    QTextListFormat squares;
+    squares.setStyle(QTextListFormat::ListSquare);
+    c.insertList(squares);
+    add("Quadrat");
     paragraph([](auto&) {});
     paragraph([](auto&) {});
     add("Ende");
@@ -265,6 +406,7 @@ void TestRtf::roundTripKeepsTextAndFormats()
     QTextDocument copy;
     QVERIFY(Rtf::read(rtf, &copy));
     QCOMPARE(textOf(copy), textOf(original));
+    QCOMPARE(listItem(copy.findBlock(textOf(copy).indexOf("fünf"))), QStringLiteral("decimal 1 5)"));
     for (int p = 0; p < original.characterCount() - 1; ++p) {
         for (const QString& name : charAspects + blockAspects) {
             const QByteArray where = name.toUtf8() + " at " + QByteArray::number(p);
@@ -309,6 +451,20 @@ void TestRtf::malformedInputLoads_data()
     static const char syntax[] = "\\{}'0123456789abcdefu-*;\0";
     for (int i = 0; i < 200000; ++i)
         garbage += random.bounded(3) == 0 ? syntax[random.bounded(int(sizeof syntax))] : char(random.bounded(256));
+    // The words of lists, fields and hidden text in random order.
+    static const char* const words[] = {
+        "{", "}", "{", "}", "\\*", "\\ls1", "\\ls2", "\\ilvl1", "\\ilvl8", "\\pard", "\\par ", "x",
+        "\\listtext ", "\\pntext ", "\\pn", "\\pnlvlbody", "\\pnlvlblt", "\\pndec", "\\listtable",
+        "\\list", "\\listlevel", "\\levelnfc23", "\\levelnfc0", "\\leveltext", "\\'02", "\\'00",
+        "\\'01", "\\listid1", "\\listoverridetable", "\\listoverride", "\\lfolevel", "\\levelstartat9",
+        "\\fldrslt", "\\fldinst", "\\v", "\\super", "\\tab"};
+    QByteArray listWords = "{\\rtf1 ";
+    for (int i = 0; i < 100000; ++i)
+        listWords += words[random.bounded(int(std::size(words)))];
+    QByteArray manyLevels = "{\\rtf1{\\*\\listtable{\\list";
+    for (int i = 0; i < 10000; ++i)
+        manyLevels += "{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}";
+    manyLevels += "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\ls1\\ilvl8 x}";
 
     QTest::newRow("truncated in a control word") << QByteArray("{\\rtf1 Hallo\\b") << "Hallo";
     QTest::newRow("truncated after a backslash") << QByteArray("{\\rtf1 ab\\") << "ab";
@@ -333,6 +489,17 @@ void TestRtf::malformedInputLoads_data()
     QTest::newRow("lone surrogates") << QByteArray("{\\rtf1 a\\u-10188?b\\u-8930?c}") << "abc";
     QTest::newRow("control bytes") << QByteArray("{\\rtf1 a\x01\x1f\x7f\\'81b}") << "ab";
     QTest::newRow("garbage") << garbage << QString();
+    QTest::newRow("truncated in a list table") << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'05")
+                                               << "";
+    QTest::newRow("truncated in a marker") << QByteArray("{\\rtf1 {\\listtext 1.\\tab") << "1.\t";
+    QTest::newRow("list with ten thousand levels") << manyLevels << "x";
+    QTest::newRow("list numbers out of range")
+        << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc99999999999\\levelstartat-99999999999"
+                      "{\\leveltext\\'ff\\'00;}}\\listid-99999999999}}{\\listoverridetable{\\listoverride"
+                      "\\listid-99999999999\\ls99999999999}}\\ls99999999999\\ilvl99999999999 a\\par"
+                      "\\ilvl-99999999999 b\\par\\pard{\\*\\pn\\pnlvlbody\\pnstart-99999999999}c}")
+        << "a\nb\nc";
+    QTest::newRow("garbage of list words") << listWords << QString();
 }
 
 void TestRtf::malformedInputLoads()
