@@ -1,18 +1,11 @@
-#include "contentstore.h"
-#include "germanlocale.h"
 #include "mdiform1.h"
+#include "programstart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quintaraoffice"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
-
-    GermanLocale::install();
-
-    MDIForm1 mainWindow(ContentStore::forApplication());
-    mainWindow.start();
+    const auto mainWindow = startProgram();
     return QApplication::exec();
 }

@@ -11,7 +11,6 @@ Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(
 {
     setWindowTitle(QStringLiteral("Herzlich willkommen"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/intro.png")));
-    setBackgroundPicture(QStringLiteral(":/backgrounds/intro.jpg"));
 
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setText(QStringLiteral("Schließen"));
@@ -30,7 +29,9 @@ Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(
     });
 }
 
+// The built-in picture is decoded only when the content folder's picture cannot be read.
 void Form_intro::load()
 {
-    setBackgroundPicture(host().content().contentPath(QStringLiteral("\\grafik\\holz-intro.jpg")));
+    if (!setBackgroundPicture(host().content().contentPath(QStringLiteral("\\grafik\\holz-intro.jpg"))))
+        setBackgroundPicture(QStringLiteral(":/backgrounds/intro.jpg"));
 }

@@ -44,6 +44,8 @@ class TestShell : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startState();
+    void welcomePicture_data();
+    void welcomePicture();
     void menuTree();
     void cardCommandShowsPictureAndTextWithOneFooter();
     void missingFilesKeepThePreviousPictureAndText();
@@ -72,6 +74,25 @@ void TestShell::startState()
     QVERIFY(sub->isMaximized());
     QCOMPARE(intro->closeButton()->text(), QStringLiteral("Schließen"));
     QCOMPARE(shell.window.area()->background().color(), QColor(64, 0, 0));
+}
+
+void TestShell::welcomePicture_data()
+{
+    QTest::addColumn<bool>("contentPicture");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("from the content folder") << true << QSize(640, 480);
+    QTest::newRow("built-in when missing") << false << QSize(1280, 1024);
+}
+
+void TestShell::welcomePicture()
+{
+    QFETCH(bool, contentPicture);
+    QFETCH(QSize, shown);
+    Shell shell;
+    if (contentPicture)
+        shell.content.writePicture(QStringLiteral("\\grafik\\holz-intro.jpg"), QSize(640, 480));
+    shell.window.start();
+    QCOMPARE(shell.window.introForm()->backgroundPicture().size(), shown);
 }
 
 void TestShell::menuTree()

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <memory>
+
+class MDIForm1;
+
+// Everything a start of the program does once the application object exists: its name and icon,
+// the German language, and the main window shown with the welcome window inside.
+std::unique_ptr<MDIForm1> startProgram();
