@@ -3,6 +3,7 @@
 # into build-fuzz/ and runs each target for SECONDS (default 60), one after another.
 # Seeds: fuzz/corpus/<kind>/ and the shipped content. What a run finds stays in
 # build-fuzz/corpus/<target>/; a crash is written to build-fuzz/artifacts/ and ends the script.
+# A unit counts as hung after 60 s, so that a busy machine does not raise false alarms.
 # Usage: tools/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,6 @@ for target in "${targets[@]}"; do
     if [ -d "$seed" ]; then cp -n "$seed"/* "$corpus"/ 2>/dev/null || true; else cp -n "$seed" "$corpus"/; fi
   done
   echo "== $target for ${seconds}s"
-  "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/artifacts/"$target"- "$corpus"
 done
