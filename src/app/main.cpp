@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quintaraoffice"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUINTARA_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
 
     GermanLocale::install();
