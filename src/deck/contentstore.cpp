@@ -107,7 +107,10 @@ QString ContentStore::combinationTextPath(int n, int m)
 QString ContentStore::cardPicturePath(ImageSet set, int n)
 {
     const char* folder = set == ImageSet::Large ? "karten" : set == ImageSet::Medium ? "kartens" : "kartensx";
-    return QStringLiteral("\\%1\\%2-%3.gif").arg(QLatin1String(folder)).arg(n).arg(CardCatalogue::card(n).fileStem);
+    return QStringLiteral("\\%1\\%2-%3.gif")
+        .arg(QLatin1String(folder))
+        .arg(n)
+        .arg(CardCatalogue::card(n).fileStem);
 }
 
 QString ContentStore::cardBackPath() { return QStringLiteral("\\kartens\\rueckseite.gif"); }

@@ -34,8 +34,9 @@ public:
     // The shipped root found from the program's folder; when it may be written it is the only root,
     // otherwise the user's files go to userDataFolder.
     static ContentStore forProgramFolder(const QString& programFolder, const QString& userDataFolder);
-    // The content beside the program when there is a folder "texte" there (the build tree, a folder
-    // installation), else the installed content under the prefix (bin/../share/quintaraoffice).
+    // The content beside the program when there is a folder "texte" there (the build tree, or a folder
+    // holding program and content side by side), else the installed content under the prefix
+    // (bin/../share/quintaraoffice).
     static QString shippedRootFor(const QString& programFolder);
     // Whether the program may write its users' files into this root: the root and its "texte" folder
     // exist and are writable for the user who runs it.

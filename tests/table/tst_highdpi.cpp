@@ -42,7 +42,10 @@ QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 
 } // namespace
 
-void TestHighDpi::initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+void TestHighDpi::initTestCase()
+{
+    QVERIFY2(qApp->devicePixelRatio() == 2.0, "run with QT_SCALE_FACTOR=2, as ctest does");
+}
 
 void TestHighDpi::turnedCardIsDrawnFromItsTwin_data()
 {
