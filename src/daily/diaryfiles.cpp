@@ -44,7 +44,7 @@ bool matches(const std::optional<QString>& stored, const QString& typed)
 
 void saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text)
 {
-    if (ContentStore::writeAllText(content.contentPath(diaryPath), text).ok)
+    if (ContentStore::writeAllText(content.writablePath(diaryPath), text).ok)
         dialogs.inform(Product::footer() + QStringLiteral("\r\n"),
                        QStringLiteral("Ihr Tagebuch wurde gespeichert"), Dialogs::Icon::Information);
     else

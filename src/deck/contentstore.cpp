@@ -7,23 +7,89 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
-ContentStore::ContentStore(QString root) : m_root(std::move(root))
+namespace {
+
+QString withoutTrailingSeparator(QString root)
 {
-    while (m_root.size() > 1 && (m_root.endsWith(QLatin1Char('/')) || m_root.endsWith(QLatin1Char('\\'))))
-        m_root.chop(1);
+    while (root.size() > 1 && (root.endsWith(QLatin1Char('/')) || root.endsWith(QLatin1Char('\\'))))
+        root.chop(1);
+    return root;
 }
 
-ContentStore ContentStore::forApplication() { return ContentStore(QCoreApplication::applicationDirPath()); }
+} // namespace
 
-QString ContentStore::contentPath(const QString& relativePath) const
+ContentStore::ContentStore(QString root) : ContentStore(root, root) {}
+
+ContentStore::ContentStore(QString shippedRoot, QString userRoot)
+    : m_root(withoutTrailingSeparator(std::move(shippedRoot))),
+      m_userRoot(withoutTrailingSeparator(std::move(userRoot)))
+{
+}
+
+ContentStore ContentStore::forApplication()
+{
+    return forProgramFolder(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+ContentStore ContentStore::forProgramFolder(const QString& programFolder, const QString& userDataFolder)
+{
+    const QString shipped = shippedRootFor(programFolder);
+    if (isWritableRoot(shipped) || userDataFolder.isEmpty())
+        return ContentStore(shipped);
+    return ContentStore(shipped, userDataFolder);
+}
+
+QString ContentStore::shippedRootFor(const QString& programFolder)
+{
+    const QDir beside(programFolder);
+    if (beside.exists(QStringLiteral("texte")))
+        return programFolder;
+    const QString installed = QDir::cleanPath(beside.filePath(QStringLiteral(QUINTARA_INSTALLED_CONTENT)));
+    return QDir(installed).exists() ? installed : programFolder;
+}
+
+bool ContentStore::isWritableRoot(const QString& root)
+{
+    const QFileInfo folder(root), texts(QDir(root).filePath(QStringLiteral("texte")));
+    return folder.isDir() && folder.isWritable() && texts.isDir() && texts.isWritable();
+}
+
+QString ContentStore::join(const QString& root, const QString& relativePath)
 {
     QString rel = relativePath;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!rel.startsWith(QLatin1Char('/')))
         rel.prepend(QLatin1Char('/'));
-    return m_root + rel;
+    return root + rel;
+}
+
+QString ContentStore::contentPath(const QString& relativePath) const
+{
+    if (hasSeparateUserRoot()) {
+        const QString own = join(m_userRoot, relativePath);
+        if (QFileInfo::exists(own))
+            return own;
+    }
+    return join(m_root, relativePath);
+}
+
+QString ContentStore::writablePath(const QString& relativePath) const
+{
+    const QString path = join(m_userRoot, relativePath);
+    QDir().mkpath(QFileInfo(path).path()); // when this fails, the write reports why
+    return path;
+}
+
+QString ContentStore::readingsFolder() const
+{
+    const QString folder = join(m_userRoot, QStringLiteral("\\legung"));
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString ContentStore::cardTextPath(int n) { return QStringLiteral("\\texte\\text%1.rtf").arg(n); }

@@ -1,5 +1,6 @@
 #include "childform.h"
 
+#include "picturefile.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -13,8 +14,8 @@ ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidg
 
 bool ChildForm::setBackgroundPicture(const QString& path)
 {
-    QPixmap picture;
-    if (!picture.load(path))
+    const QPixmap picture = PictureFile::load(path);
+    if (picture.isNull())
         return false;
     m_background = picture;
     update();

@@ -1,5 +1,7 @@
 #include "picturebox.h"
 
+#include "picturefile.h"
+
 #include <QPixmap>
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
@@ -10,8 +12,8 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 
 bool PictureBox::loadPicture(const QString& path)
 {
-    QPixmap picture;
-    if (!picture.load(path))
+    const QPixmap picture = PictureFile::load(path);
+    if (picture.isNull())
         return false;
     setPicture(picture);
     return true;
@@ -20,7 +22,7 @@ bool PictureBox::loadPicture(const QString& path)
 void PictureBox::setPicture(const QPixmap& picture)
 {
     setPixmap(picture);
-    resize(picture.size());
+    resize(picture.deviceIndependentSize().toSize());
 }
 
 void PictureBox::setBackColor(const QColor& color)

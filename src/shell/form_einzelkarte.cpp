@@ -2,6 +2,7 @@
 
 #include "apphost.h"
 #include "picturebox.h"
+#include "picturefile.h"
 #include "richtextview.h"
 #include "textpresets.h"
 #include "twips.h"
@@ -16,7 +17,7 @@ Form_einzelkarte::Form_einzelkarte(AppHost& host)
 
     m_picture->setObjectName(QStringLiteral("Pic_einzelkarte"));
     m_picture->setGeometry(Twips::rect(640, 800, 3750, 5685));
-    if (const QPixmap initial(QStringLiteral(":/pictures/bildrahmen.png")); !initial.isNull())
+    if (const QPixmap initial = PictureFile::load(QStringLiteral(":/pictures/bildrahmen.png")); !initial.isNull())
         m_picture->setPicture(initial);
 
     m_text->setObjectName(QStringLiteral("text_einzelkarte"));

@@ -18,8 +18,9 @@ void CardTable::loadPicture(CardTile& tile, const QString& relativePath)
     if (picture.isNull())
         return; // the tile keeps what it showed
     tile.picture = picture;
-    tile.width = Twips::fromPixels(picture.width());
-    tile.height = Twips::fromPixels(picture.height());
+    const QSizeF size = picture.deviceIndependentSize();
+    tile.width = Twips::fromPixels(size.width());
+    tile.height = Twips::fromPixels(size.height());
 }
 
 void CardTable::scatter()

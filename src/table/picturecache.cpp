@@ -1,5 +1,7 @@
 #include "picturecache.h"
 
+#include "picturefile.h"
+
 PictureCache& PictureCache::shared()
 {
     static PictureCache cache;
@@ -10,8 +12,8 @@ QPixmap PictureCache::picture(const QString& path)
 {
     if (const auto it = m_pictures.constFind(path); it != m_pictures.constEnd())
         return *it;
-    QPixmap picture;
-    if (picture.load(path))
+    const QPixmap picture = PictureFile::load(path);
+    if (!picture.isNull())
         m_pictures.insert(path, picture);
     return picture;
 }

@@ -10,7 +10,7 @@ class PictureCache {
 public:
     static PictureCache& shared();
 
-    // The picture in the file, or a null pixmap.
+    // The picture in the file (its double-resolution twin on a dense screen), or a null pixmap.
     QPixmap picture(const QString& path);
     void clear() { m_pictures.clear(); }
 

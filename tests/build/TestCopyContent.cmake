@@ -1,5 +1,5 @@
-# Laying the content beside the program: a new shipped file arrives, a changed shipped file
-# replaces an untouched copy, and a file the user changed is never overwritten.
+# Laying the content beside the program: a new shipped file arrives (double-resolution twins too),
+# a changed shipped file replaces an untouched copy, and a file the user changed is never overwritten.
 set(root "${WORK}/copycontent")
 file(REMOVE_RECURSE "${root}")
 set(args -DSOURCE=${root}/content -DDEST=${root}/bin -DSHIPPED=${root}/shipped -P ${SCRIPT})
@@ -13,9 +13,11 @@ endfunction()
 
 file(WRITE "${root}/content/texte/a.txt" "shipped 1")
 file(WRITE "${root}/content/texte/tgb.txt" "diary 1")
+file(WRITE "${root}/content/karten/1-reiter@2x.gif" "twin")
 execute_process(COMMAND ${CMAKE_COMMAND} ${args} COMMAND_ERROR_IS_FATAL ANY)
 check(texte/a.txt "shipped 1")
 check(texte/tgb.txt "diary 1")
+check(karten/1-reiter@2x.gif "twin")
 if(NOT IS_DIRECTORY "${root}/bin/legung")
   message(FATAL_ERROR "no folder legung")
 endif()

@@ -1,6 +1,7 @@
 #include "cardcatalogue.h"
 #include "contentstore.h"
 #include "fixtures.h"
+#include "picturefile.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,6 +17,9 @@ class TestPictures : public QObject {
 private Q_SLOTS:
     void decodesAtItsSize_data();
     void decodesAtItsSize();
+    // Each picture of a window's look has its double-resolution twin, and the twin is taken.
+    void hasATwinThatIsUsed_data();
+    void hasATwinThatIsUsed();
 };
 
 namespace {
@@ -99,6 +103,36 @@ void TestPictures::decodesAtItsSize()
     else
         QVERIFY2(image.width() >= size.width() && image.height() >= size.height(),
                  qPrintable(QStringLiteral("%1 × %2 is smaller than the window").arg(image.width()).arg(image.height())));
+}
+
+void TestPictures::hasATwinThatIsUsed_data()
+{
+    QTest::addColumn<QString>("path");
+    const ContentStore shipped(shippedContentRoot());
+    auto row = [](const QString& path) { QTest::newRow(qPrintable(path.section(QLatin1Char('/'), -2))) << path; };
+    for (const ImageSet set : {ImageSet::Large, ImageSet::Medium, ImageSet::Small})
+        for (int n = 1; n <= CardCatalogue::cardCount; ++n)
+            row(shipped.contentPath(ContentStore::cardPicturePath(set, n)));
+    row(shipped.contentPath(ContentStore::cardBackPath()));
+    for (const char* file : {"holz-intro.jpg", "holz-3karten.jpg", "holz-kleineskreuz.jpg", "holz-tafel.jpg"})
+        row(shipped.contentPath(QStringLiteral("\\grafik\\") + QLatin1String(file)));
+    // compiled into the program
+    for (const char* file :
+         {"backgrounds/intro.jpg", "backgrounds/einzelkarte.jpg", "backgrounds/kombi.jpg", "backgrounds/tageskarte.jpg",
+          "pictures/bildrahmen.png", "icons/intro.png", "icons/einzelkarte.png", "icons/kombi.png",
+          "icons/kartenlegen.png", "icons/kleineskreuz.png", "icons/tafel.png", "icons/tageskarte.png",
+          "buttons/knopf-gross.png", "buttons/knopf-klein.png"})
+        row(QStringLiteral(":/") + QLatin1String(file));
+}
+
+void TestPictures::hasATwinThatIsUsed()
+{
+    QFETCH(QString, path);
+    QVERIFY2(PictureFile::twinMatches(path),
+             qPrintable(path + QStringLiteral(": no twin, or not the one made with it (run tools/artwork/generate.sh)")));
+    const QPixmap picture = PictureFile::load(path, 2);
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QImageReader(path).size());
 }
 
 QTEST_MAIN(TestPictures)

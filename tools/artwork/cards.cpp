@@ -171,10 +171,10 @@ void goldLily(QPainter& p, const QPointF& topLeft, qreal scale, qreal outlineWid
 
 QSize faceSize(FaceSize size) { return layoutOf(size).size; }
 
-QImage cardFace(int n, const QString& name, FaceSize size)
+QImage cardFace(int n, const QString& name, FaceSize size, qreal scale)
 {
     const FaceLayout& l = layoutOf(size);
-    QImage image(l.size, QImage::Format_RGB32);
+    QImage image = canvas(l.size, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -242,9 +242,9 @@ QImage cardFace(int n, const QString& name, FaceSize size)
     return image;
 }
 
-QImage cardBack(QSize size, const QString& title)
+QImage cardBack(QSize size, const QString& title, qreal scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, size.width(), size.height());

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Draws every picture of the program anew: the card faces and the card back (GIF) in content/,
 # the window backgrounds (JPEG) in content/grafik/ and resources/backgrounds/, and the icons,
-# button pictures, mouse pointers and the picture boxes' first picture in resources/.
+# button pictures, mouse pointers and the picture boxes' first picture in resources/; beside each of
+# them except the pointers its double-resolution twin "name@2x.ext", and the application icon for the
+# desktop in packaging/icons/. resources/doubles.sha256 records the content pictures that have a twin.
 # It builds the generator in build-artwork/, runs it and turns its PNG card pictures into GIF.
 # Running it again gives the same bytes.
 # Usage: tools/artwork/generate.sh
@@ -39,5 +41,9 @@ while IFS= read -r -d '' file; do
   cp "$file" "$relative"
   count=$((count + 1))
 done < <(find "$stage" -type f -print0 | sort -z)
+
+# A twin stands in for its content picture only while the picture's bytes are these.
+(cd content && find . -name '*@2x.*' | sed -e 's|^\./||' -e 's|@2x||' | LC_ALL=C sort | xargs sha256sum) \
+  >resources/doubles.sha256
 
 echo "$count pictures written"

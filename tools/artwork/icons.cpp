@@ -44,9 +44,9 @@ QString svgPathData(const QPainterPath& path, const QTransform& t)
     return d + QStringLiteral("Z");
 }
 
-QImage transparent(QSize size)
+QImage transparent(QSize size, qreal scale = 1)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(size, scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -142,9 +142,9 @@ void sunMark(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-QImage windowIcon(const std::function<void(QPainter&)>& motif)
+QImage windowIcon(const std::function<void(QPainter&)>& motif, qreal scale)
 {
-    QImage image = transparent(QSize(64, 64));
+    QImage image = transparent(QSize(64, 64), scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     iconTile(p);
@@ -152,9 +152,9 @@ QImage windowIcon(const std::function<void(QPainter&)>& motif)
     return image;
 }
 
-QImage button(QSize size)
+QImage button(QSize size, qreal scale)
 {
-    QImage image = transparent(size);
+    QImage image = transparent(size, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
@@ -253,17 +253,38 @@ QByteArray applicationIconSvg()
     return svg.toUtf8();
 }
 
-QList<Picture> smallPictures()
+namespace {
+
+QImage applicationIcon(int size)
+{
+    QImage image = transparent(QSize(size, size));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(applicationIconSvg()).render(&p);
+    return image;
+}
+
+} // namespace
+
+QList<Picture> themeIcons()
 {
     QList<Picture> out;
-    // the application icon, also as a picture
-    {
-        QImage image = transparent(QSize(256, 256));
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(applicationIconSvg()).render(&p);
-        p.end();
-        out.append({QStringLiteral("resources/icons/quintara.png"), image});
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        out.append({QStringLiteral("packaging/icons/%1.png").arg(size), applicationIcon(size)});
+    return out;
+}
+
+QList<Picture> smallPictures(qreal scale)
+{
+    QList<Picture> out;
+    const auto add = [&out, scale](const QString& path, const QImage& image) {
+        out.append({scaledName(path, scale), image});
+    };
+    // the application icon and the mouse pointers are drawn once
+    if (scale == 1) {
+        out.append({QStringLiteral("resources/icons/quintara.png"), applicationIcon(256)});
+        out.append({QStringLiteral("resources/cursors/hand.png"), handCursor()});
+        out.append({QStringLiteral("resources/cursors/lilie.png"), lilyCursor()});
     }
     struct Icon {
         const char* name;
@@ -299,13 +320,11 @@ QList<Picture> smallPictures()
         {"tageskarte", [](QPainter& p) { sunMark(p, QRectF(10, 10, 44, 44)); }},
     };
     for (const Icon& icon : icons)
-        out.append({QStringLiteral("resources/icons/%1.png").arg(QLatin1String(icon.name)), windowIcon(icon.motif)});
-    out.append({QStringLiteral("resources/buttons/knopf-gross.png"), button(QSize(169, 25))});
-    out.append({QStringLiteral("resources/buttons/knopf-klein.png"), button(QSize(105, 25))});
-    out.append({QStringLiteral("resources/cursors/hand.png"), handCursor()});
-    out.append({QStringLiteral("resources/cursors/lilie.png"), lilyCursor()});
-    out.append({QStringLiteral("resources/pictures/bildrahmen.png"),
-                cardBack(QSize(250, 379), QStringLiteral("Quintara Office"))});
+        add(QStringLiteral("resources/icons/%1.png").arg(QLatin1String(icon.name)), windowIcon(icon.motif, scale));
+    add(QStringLiteral("resources/buttons/knopf-gross.png"), button(QSize(169, 25), scale));
+    add(QStringLiteral("resources/buttons/knopf-klein.png"), button(QSize(105, 25), scale));
+    add(QStringLiteral("resources/pictures/bildrahmen.png"),
+        cardBack(QSize(250, 379), QStringLiteral("Quintara Office"), scale));
     return out;
 }
 

@@ -1,10 +1,12 @@
-// Draws every picture of the program into a folder, under the names it has in the source tree;
-// the card faces are written as PNG and turned into GIF by generate.sh.
+// Draws every picture of the program into a folder, under the names it has in the source tree, with
+// the double-resolution twins ("name@2x.ext") and the desktop's application icons; the card faces are
+// written as PNG and turned into GIF by generate.sh.
 // Usage: quintara-artwork OUTPUT-FOLDER
 
 #include "cardcatalogue.h"
 #include "cards.h"
 #include "icons.h"
+#include "paint.h"
 #include "scenes.h"
 
 #include <QDir>
@@ -31,7 +33,7 @@ void save(const QString& root, const QString& relativePath, const QImage& image)
     }
 }
 
-void writeCards(const QString& out)
+void writeCards(const QString& out, qreal scale)
 {
     struct Family {
         const char* folder;
@@ -42,10 +44,14 @@ void writeCards(const QString& out)
     for (const Family& f : families)
         for (int n = 1; n <= CardCatalogue::cardCount; ++n) {
             const Card& card = CardCatalogue::card(n);
-            save(out, QStringLiteral("content/%1/%2-%3.png").arg(QLatin1String(f.folder)).arg(n).arg(card.fileStem),
-                 art::cardFace(n, card.displayName, f.size));
+            save(out,
+                 art::scaledName(
+                     QStringLiteral("content/%1/%2-%3.png").arg(QLatin1String(f.folder)).arg(n).arg(card.fileStem),
+                     scale),
+                 art::cardFace(n, card.displayName, f.size, scale));
         }
-    save(out, QStringLiteral("content/kartens/rueckseite.png"), art::cardBack(QSize(75, 113)));
+    save(out, art::scaledName(QStringLiteral("content/kartens/rueckseite.png"), scale),
+         art::cardBack(QSize(75, 113), QString(), scale));
 }
 
 } // namespace
@@ -60,10 +66,15 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    writeCards(out);
-    for (const art::Picture& picture : art::backgrounds())
-        save(out, picture.path, picture.image);
-    for (const art::Picture& picture : art::smallPictures())
+    // every picture at its own size, then the double-resolution twins of the pictures that need them
+    for (const qreal scale : {1.0, 2.0}) {
+        writeCards(out, scale);
+        for (const art::Picture& picture : art::backgrounds(scale))
+            save(out, picture.path, picture.image);
+        for (const art::Picture& picture : art::smallPictures(scale))
+            save(out, picture.path, picture.image);
+    }
+    for (const art::Picture& picture : art::themeIcons())
         save(out, picture.path, picture.image);
     QFile svg(QDir(out).filePath(QStringLiteral("resources/icons/quintara.svg")));
     if (!svg.open(QIODevice::WriteOnly) || svg.write(art::applicationIconSvg()) < 0) {

@@ -33,6 +33,21 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
+QImage canvas(QSize size, qreal scale, QImage::Format format)
+{
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QString scaledName(const QString& path, qreal scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
 QFont serif(qreal pixelSize, bool bold, bool italic)
 {
     QFont f(QStringLiteral("Liberation Serif"));

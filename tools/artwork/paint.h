@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGradient>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -37,6 +38,12 @@ QColor withAlpha(QColor c, int alpha);
 QRadialGradient goldRadial(const QPointF& focus, qreal radius);
 // Gold lit from the upper left over a square of the given size.
 QLinearGradient goldLinear(qreal size);
+
+// An image to paint on at a size in device-independent pixels: scale times as many pixels in each
+// direction, with the device pixel ratio set so that painting uses the device-independent size.
+QImage canvas(QSize size, qreal scale, QImage::Format format);
+// The file name of a picture drawn at a scale: "name@2x.ext" at 2, the name itself at 1.
+QString scaledName(const QString& path, qreal scale);
 
 // The serif family of every lettering.
 QFont serif(qreal pixelSize, bool bold = false, bool italic = false);

@@ -155,7 +155,8 @@ void cardFan(QPainter& p, const QPointF& pivot, const QList<int>& cards, qreal s
         p.rotate(angle);
         const QRectF r(-s.width() / 2.0, -s.height() * 2.2, s.width(), s.height());
         dropShadow(p, r, 4, 8, 140);
-        p.drawImage(r.topLeft(), cardFace(cards[i], CardCatalogue::card(cards[i]).displayName, size));
+        p.drawImage(r.topLeft(), cardFace(cards[i], CardCatalogue::card(cards[i]).displayName, size,
+                                          p.device()->devicePixelRatio()));
         p.restore();
     }
 }
@@ -221,7 +222,7 @@ void paintDailyCard(QPainter& p)
     centredText(p, QPointF(c.x(), at::lily.bottom() + 34), QStringLiteral("Ihre Tageskarte"), serif(22, false, true),
                 QColor(244, 226, 188), QColor(20, 4, 0, 200), 1.3);
     // the deck spread out under the frame
-    const QImage back = cardBack(QSize(75, 113));
+    const QImage back = cardBack(QSize(75, 113), QString(), p.device()->devicePixelRatio());
     for (int i = 0; i < 9; ++i) {
         p.save();
         p.translate(at::drawing.center().x(), at::drawing.bottom() + 430);
@@ -253,7 +254,7 @@ struct Background {
 
 } // namespace
 
-QList<Picture> backgrounds()
+QList<Picture> backgrounds(qreal scale)
 {
     const Background table[] = {
         {"content/grafik/holz-intro.jpg", {1920, 1200}, {900, 800}, colour::window, 1, paintIntro},
@@ -269,7 +270,7 @@ QList<Picture> backgrounds()
     };
     QList<Picture> out;
     for (const Background& b : table) {
-        QImage image = woodTable(b.canvas, b.seed);
+        QImage image = woodTable(b.canvas, b.seed, scale);
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
@@ -284,7 +285,7 @@ QList<Picture> backgrounds()
             b.paint(p);
         }
         fadeEdges(image, b.design, b.fadeInto);
-        out.append({QString::fromLatin1(b.path), image});
+        out.append({scaledName(QString::fromLatin1(b.path), scale), image});
     }
     return out;
 }

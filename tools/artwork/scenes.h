@@ -8,6 +8,7 @@
 
 namespace art {
 
-QList<Picture> backgrounds();
+// Every window background drawn at the scale, named "name@2x.jpg" at a scale of 2.
+QList<Picture> backgrounds(qreal scale);
 
 } // namespace art

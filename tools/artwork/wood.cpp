@@ -22,18 +22,21 @@ qreal smooth(qreal t)
 
 } // namespace
 
-QImage woodTable(QSize size, quint32 seed)
+QImage woodTable(QSize size, quint32 seed, qreal scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, scale, QImage::Format_RGB32);
     const QColor dark(62, 30, 14), mid(118, 66, 32), light(164, 102, 52);
     const int boardHeight = 150;
-    for (int y = 0; y < size.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int board = y / boardHeight;
-        const int v = y - board * boardHeight;
+    // every pixel is sampled at its place in device-independent pixels
+    for (int row = 0; row < image.height(); ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const qreal y = row / scale;
+        const int board = int(y) / boardHeight;
+        const qreal v = y - board * boardHeight;
         const qreal boardTone = hashNoise(board, 0, seed) - 0.5;
         const quint32 boardSeed = seed + quint32(board) * 977u;
-        for (int x = 0; x < size.width(); ++x) {
+        for (int column = 0; column < image.width(); ++column) {
+            const qreal x = column / scale;
             // rings of the grain, bent by slow noise; every board is cut from another log
             const qreal bend = fractalNoise(x * 0.0016, y * 0.012, boardSeed, 3);
             const qreal rings = std::sin(v * 0.3 + bend * 30.0);
@@ -44,18 +47,19 @@ QImage woodTable(QSize size, quint32 seed)
             QColor c = t < 0.5 ? mix(dark, mid, t * 2) : mix(mid, light, (t - 0.5) * 2);
             // the joint between two boards
             if (v < 2)
-                c = mix(c, QColor(30, 12, 4), v == 0 ? 0.75 : 0.45);
-            else if (v == 2)
+                c = mix(c, QColor(30, 12, 4), v < 1 ? 0.75 : 0.45);
+            else if (v < 3)
                 c = mix(c, QColor(200, 140, 80), 0.18);
-            line[x] = c.rgb();
+            line[column] = c.rgb();
         }
     }
     return image;
 }
 
-void fadeEdges(QImage& image, QSize design, const QColor& into)
+void fadeEdges(QImage& image, QSize designSize, const QColor& into)
 {
     const int w = image.width(), h = image.height();
+    const QSize design = designSize * image.devicePixelRatio();
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const qreal ty = h > design.height() ? smooth(qreal(y - design.height()) / (h - 1 - design.height())) : 0;

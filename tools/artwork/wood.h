@@ -7,11 +7,13 @@
 
 namespace art {
 
-// Warm brown boards with grain, the length of the boards running across the picture.
-QImage woodTable(QSize size, quint32 seed);
+// Warm brown boards with grain, the length of the boards running across the picture; size in
+// device-independent pixels, drawn at the scale.
+QImage woodTable(QSize size, quint32 seed, qreal scale = 1);
 
 // Blends the picture into the colour from the design size outwards: the right edge beyond
-// design.width() and the bottom beyond design.height() reach the colour at the picture's border.
+// design.width() and the bottom beyond design.height() reach the colour at the picture's border
+// (sizes in device-independent pixels).
 void fadeEdges(QImage& image, QSize design, const QColor& into);
 
 } // namespace art

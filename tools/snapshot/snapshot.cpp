@@ -1,6 +1,8 @@
 // Renders the program's windows headlessly to PNG files, so that they can be looked at without a
 // screen: quintara-snapshot OUTPUT-FOLDER [CONTENT-ROOT]
 // Without a content root it uses the content folders beside the program, as the program does.
+// Scenes for a screen of twice the pixel density are rendered by a second run of the tool on such a
+// screen (quintara-snapshot --scale 2 OUTPUT-FOLDER [CONTENT-ROOT]).
 
 #include "cardtable.h"
 #include "contentstore.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -67,7 +70,15 @@ struct Scene {
     std::function<void(MDIForm1&)> prepare;
     // When given, the scene runs on a content folder of its own that holds only these files.
     QList<std::pair<QString, QByteArray>> ownContent{};
+    int scale = 1; // the screen's device pixel ratio
 };
+
+void layThreeCards(MDIForm1& w)
+{
+    w.openThreeCards();
+    // Past at the bottom, present in the middle, future at the top.
+    layAndTurn(*w.threeCardsForm(), {{24, QPoint(118, 684)}, {31, QPoint(118, 420)}, {33, QPoint(118, 156)}});
+}
 
 const Scene scenes[] = {
     {"hauptfenster-start.png", [](MDIForm1&) {}},
@@ -75,12 +86,7 @@ const Scene scenes[] = {
     {"urheber.png", [](MDIForm1& w) { w.showAboutAuthors(); }},
     {"madame-quintara.png", [](MDIForm1& w) { w.showAboutQuintara(); }},
     {"3karten.png", [](MDIForm1& w) { w.openThreeCards(); }},
-    {"3karten-gelegt.png",
-     [](MDIForm1& w) {
-         w.openThreeCards();
-         // Past at the bottom, present in the middle, future at the top.
-         layAndTurn(*w.threeCardsForm(), {{24, QPoint(118, 684)}, {31, QPoint(118, 420)}, {33, QPoint(118, 156)}});
-     }},
+    {"3karten-gelegt.png", layThreeCards},
     {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
     {"kleineskreuz-gelegt.png",
      [](MDIForm1& w) {
@@ -97,36 +103,51 @@ const Scene scenes[] = {
          paint(*w.dailyCardForm()->drawingSurface(), {{40, 200}, {120, 170}, {200, 210}, {300, 160}, {390, 200}});
      }},
     {"tageskarte-gesperrt.png", [](MDIForm1& w) { w.openDailyCard(); }, {{"\\texte\\pwd.txt", "anderes\r\n"}}},
+    {"3karten-gelegt-2x.png", layThreeCards, {}, 2},
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Headless, on a full-HD screen, unless told otherwise.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    int scale = 1;
+    if (args.size() >= 2 && args[0] == QLatin1String("--scale")) {
+        scale = std::max(1, args[1].toInt());
+        args.remove(0, 2);
+    }
+    // Headless, on a full-HD screen of that pixel density, unless told otherwise.
+    const bool ownScreen = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     QTemporaryDir screenConfig;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screenConfig.isValid()) {
+    if (ownScreen && screenConfig.isValid()) {
         QFile config(screenConfig.filePath(QStringLiteral("screen.json")));
         if (config.open(QIODevice::WriteOnly))
-            config.write(R"({"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.write(
+                QStringLiteral(R"({"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %1}]})")
+                    .arg(scale)
+                    .toUtf8());
         config.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     }
     QApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc < 2) {
+    if (args.isEmpty()) {
         err << "usage: quintara-snapshot OUTPUT-FOLDER [CONTENT-ROOT]\n";
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const ContentStore content = argc > 2 ? ContentStore(QString::fromLocal8Bit(argv[2])) : ContentStore::forApplication();
+    const QString out = args[0];
+    const ContentStore content = args.size() > 1 ? ContentStore(args[1]) : ContentStore::forApplication();
     QDir().mkpath(out);
 
     GermanLocale::install();
 
     int failures = 0;
     for (const Scene& scene : scenes) {
+        if (scene.scale != scale)
+            continue;
         QTemporaryDir ownRoot;
         for (const auto& [path, bytes] : scene.ownContent) {
             const QString full = ContentStore(ownRoot.path()).contentPath(path);
@@ -142,6 +163,24 @@ int main(int argc, char* argv[])
         const QString path = QDir(out).filePath(QLatin1String(scene.file));
         if (!window.grab().save(path)) {
             err << "could not write " << path << "\n";
+            ++failures;
+        }
+    }
+
+    if (scale == 1) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (ownScreen)
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        QProcess highDensity;
+        highDensity.setProcessEnvironment(environment);
+        highDensity.setProcessChannelMode(QProcess::ForwardedChannels);
+        highDensity.start(QCoreApplication::applicationFilePath(),
+                          QStringList{QStringLiteral("--scale"), QStringLiteral("2")} + args);
+        if (!highDensity.waitForFinished(-1) || highDensity.exitStatus() != QProcess::NormalExit ||
+            highDensity.exitCode() != 0) {
+            err << "the scenes at scale 2 failed\n";
             ++failures;
         }
     }

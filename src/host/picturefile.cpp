@@ -1,0 +1,87 @@
+#include "picturefile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
+
+namespace {
+
+// The shipped content pictures that have a twin, as "folder/file" with the SHA-256 of their bytes;
+// written by the artwork generator together with the twins.
+const QHash<QString, QByteArray>& shippedOriginals()
+{
+    static const QHash<QString, QByteArray> originals = [] {
+        QHash<QString, QByteArray> table;
+        QFile list(QStringLiteral(":/doubles.sha256"));
+        if (!list.open(QIODevice::ReadOnly))
+            return table;
+        // sha256sum's lines: the hash, two blanks, the path
+        while (!list.atEnd()) {
+            const QByteArray line = list.readLine().trimmed();
+            const qsizetype gap = line.indexOf("  ");
+            if (gap > 0)
+                table.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+        }
+        return table;
+    }();
+    return originals;
+}
+
+QByteArray sha256Of(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result().toHex();
+}
+
+QSize pictureSize(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return size.isValid() ? size : reader.read().size();
+}
+
+} // namespace
+
+namespace PictureFile {
+
+QString twinPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > slash + 1 ? path.left(dot) + QStringLiteral("@2x") + path.mid(dot) : path + QStringLiteral("@2x");
+}
+
+bool twinMatches(const QString& path)
+{
+    if (!QFileInfo::exists(twinPath(path)))
+        return false;
+    // Compiled into the program, the picture and its twin cannot be replaced.
+    if (path.startsWith(QLatin1String(":/")))
+        return true;
+    const auto original = shippedOriginals().constFind(path.section(QLatin1Char('/'), -2));
+    return original != shippedOriginals().constEnd() && sha256Of(path) == *original;
+}
+
+QPixmap load(const QString& path) { return load(path, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0); }
+
+QPixmap load(const QString& path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio >= 1.5 && twinMatches(path)) {
+        QPixmap twin;
+        if (twin.load(twinPath(path)) && twin.size() == pictureSize(path) * 2) {
+            twin.setDevicePixelRatio(2);
+            return twin;
+        }
+    }
+    QPixmap picture;
+    picture.load(path);
+    return picture;
+}
+
+} // namespace PictureFile

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// Pictures from files, sharp on screens of high pixel density.
+//
+// Beside a picture "name.ext" may lie its double-resolution twin "name@2x.ext". At a device pixel
+// ratio of 1.5 or more the twin is drawn instead of the picture, at the picture's own size in
+// device-independent pixels, so that every layout stays the same. A twin stands in only for the very
+// picture it was made from: a picture compiled into the program (":/…"), or a content picture whose
+// bytes are those of the shipped picture of its name. A user who replaces a shipped picture therefore
+// always sees their own picture, whatever the files' dates, and a twin of another size is never used.
+namespace PictureFile {
+
+// The picture at the highest device pixel ratio of the application's screens; a null pixmap when
+// the file cannot be read.
+QPixmap load(const QString& path);
+QPixmap load(const QString& path, qreal devicePixelRatio);
+
+// The file name of the double-resolution twin of path ("name@2x.ext"), whether it exists or not.
+QString twinPath(const QString& path);
+// Whether the twin may stand in for the picture at path: it exists and the picture is the one it was
+// made from.
+bool twinMatches(const QString& path);
+
+} // namespace PictureFile
