@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void passwordFile();
     void saveDiaryWritesTheTextAndOneLineBreak();
     void failedSaveSaysFehler();
+    void diaryIsSavedInTheUsersOwnFolder();
     void leftPressAndMovesDrawSmoothLinesWithoutGaps();
     void rightPressesDrawAChainAndTheLeftReleaseLiftsThePen();
     void clearErasesAndResetsTheCurrentPoint();
@@ -160,6 +162,25 @@ void TestDailyRules::failedSaveSaysFehler()
     QCOMPARE(dialogs.shown[0].title, Product::appTitle);
     QCOMPARE(dialogs.shown[0].text, QStringLiteral("Fehler"));
     QCOMPARE(dialogs.shown[0].icon, Dialogs::Icon::None);
+}
+
+void TestDailyRules::diaryIsSavedInTheUsersOwnFolder()
+{
+    // A system installation: shipped content that the program leaves alone, and the user's folder.
+    ContentFixture shipped;
+    QTemporaryDir user;
+    shipped.write(DiaryFiles::diaryPath, "ausgeliefert\r\n");
+    const ContentStore store(shipped.root(), user.path());
+    FakeDialogs dialogs;
+    DiaryFiles::saveDiary(store, dialogs, QStringLiteral("meins"));
+    QFile own(ContentStore(user.path()).contentPath(DiaryFiles::diaryPath));
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), QByteArray("meins\r\n"));
+    QFile original(shipped.path(DiaryFiles::diaryPath));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), QByteArray("ausgeliefert\r\n"));
+    // From now on the diary is read from the user's folder.
+    QCOMPARE(store.contentPath(DiaryFiles::diaryPath), own.fileName());
 }
 
 void TestDailyRules::leftPressAndMovesDrawSmoothLinesWithoutGaps()
