@@ -30,6 +30,13 @@ QString toDocumentBreaks(QString text)
     return text;
 }
 
+// Plain text in the document's default font: the format the caret had before is not carried over.
+void setPlainContent(QTextEdit* edit, const QString& text)
+{
+    edit->setCurrentCharFormat(QTextCharFormat());
+    edit->setPlainText(toDocumentBreaks(text));
+}
+
 } // namespace
 
 RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextEdit(this))
@@ -50,7 +57,7 @@ bool RichTextView::loadFile(const QString& path)
         return false;
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
-        m_edit->setPlainText(toDocumentBreaks(Cp1252::decode(data)));
+        setPlainContent(m_edit, Cp1252::decode(data));
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
@@ -73,7 +80,7 @@ QString RichTextView::text() const
 
 void RichTextView::setText(const QString& text)
 {
-    m_edit->setPlainText(toDocumentBreaks(text));
+    setPlainContent(m_edit, text);
     m_breaksDirty = true;
 }
 
