@@ -16,6 +16,7 @@ class Form_einzelkarte;
 class Form_intro;
 class Form_kartenlegen;
 class Form_kleineskreuz;
+class Form_tafel;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -54,6 +55,7 @@ public:
     void openDailyCard() override;
     void openThreeCards() override;
     void openSmallCross();
+    void openTableau();
 
     QMdiArea* area() const { return m_area; }
     // The child windows as they exist now (null when closed or never opened).
@@ -61,6 +63,7 @@ public:
     Form_einzelkarte* cardViewForm() const;
     Form_kartenlegen* threeCardsForm() const;
     Form_kleineskreuz* smallCrossForm() const;
+    Form_tafel* tableauForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 private:
@@ -76,4 +79,5 @@ private:
     QPointer<QMdiSubWindow> m_cardView;
     QPointer<QMdiSubWindow> m_threeCards;
     QPointer<QMdiSubWindow> m_smallCross;
+    QPointer<QMdiSubWindow> m_tableau;
 };
