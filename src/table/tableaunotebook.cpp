@@ -130,8 +130,8 @@ void TableauNotebook::open() {
     Dialogs& dialogs = m_host.dialogs();
     const Dialogs::FileChoice choice = dialogs.openFile(
         m_host.content().contentPath(QStringLiteral("\\legung\\")), QStringLiteral("*legung*.rtf"));
-    QString error = choice.error;
     if (choice.outcome == Dialogs::FileChoice::Outcome::Cancelled) return;
+    QString error = choice.error;
     if (choice.outcome == Dialogs::FileChoice::Outcome::Chosen) {
         // The notes stay until a reading has taken their place.
         if (m_protokoll->loadFile(choice.path)) {
