@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -560,17 +561,22 @@ void TestTableauWindow::fileDialogSpeaksGermanAndStartsInTheReadings() {
     const QString folder = content.path(QStringLiteral("\\legung\\"));
     const QString file = content.path(QStringLiteral("\\legung\\legung_Beruf_24.12.2024-18-05.rtf"));
     QtDialogs dialogs(nullptr);
-    // Answers the dialog as soon as it shows.
-    const auto answer = [](std::function<void(QFileDialog*)> act) {
+    // Acts on the dialog once it shows, again at each tick until the act reports it done; after five
+    // seconds the dialog is cancelled, so that a failing test ends.
+    const auto answer = [](std::function<bool(QFileDialog*)> act) {
         auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* deadline = new QDeadlineTimer(5000);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, act] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QFileDialog*>(window);
-                if (dialog && dialog->isVisible()) {
+                if (!dialog || !dialog->isVisible()) continue;
+                const bool expired = deadline->hasExpired();
+                if (expired) dialog->reject();
+                if (expired || act(dialog)) {
                     timer->deleteLater();
-                    act(dialog);
-                    return;
+                    delete deadline;
                 }
+                return;
             }
         });
         timer->start(10);
@@ -587,6 +593,7 @@ void TestTableauWindow::fileDialogSpeaksGermanAndStartsInTheReadings() {
         filters = dialog->nameFilters();
         cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
         dialog->reject();
+        return true;
     });
     QCOMPARE(dialogs.openFile(folder, QStringLiteral("*legung*.rtf")).outcome, Outcome::Cancelled);
     QCOMPARE(title, QStringLiteral("Datei öffnen"));
@@ -595,9 +602,13 @@ void TestTableauWindow::fileDialogSpeaksGermanAndStartsInTheReadings() {
     QCOMPARE(filters, QStringList{QStringLiteral("*legung*.rtf")});
     QCOMPARE(cancel.remove(QLatin1Char('&')), QStringLiteral("Abbrechen"));
 
+    // The file is chosen, again at each tick, until the dialog has listed its folder and takes it.
+    // The dialog writes the name only into a field the user is not typing in.
     answer([&](QFileDialog* dialog) {
+        if (QWidget* typing = dialog->focusWidget()) typing->clearFocus();
         dialog->selectFile(file);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        return !dialog->isVisible();
     });
     const Dialogs::FileChoice chosen = dialogs.openFile(folder, QStringLiteral("*legung*.rtf"));
     QCOMPARE(chosen.outcome, Outcome::Chosen);
