@@ -49,7 +49,7 @@ struct App {
         for (int n = 1; n <= 36; ++n) {
             if (n != missingFace)
                 content.writePicture(ContentStore::cardPicturePath(ImageSet::Small, n), QSize(100, 151));
-            content.write(ContentStore::shortTextPath(n), "Kurztext " + Cp1252Name(n));
+            content.write(ContentStore::shortTextPath(n), "Kurztext " + nameBytes(n));
         }
         content.write(ContentStore::combinationTextPath(12, 33), "V\xf6gel und Schl\xfcssel");
         content.writeRtf(QStringLiteral("\\texte\\tafeltext.rtf"), "Tafel");
@@ -63,7 +63,8 @@ struct App {
     }
     ~App() { Clock::setSource({}); }
 
-    static QByteArray Cp1252Name(int n) { return n == 12 ? QByteArray("V\xf6gel") : QByteArray::number(n); }
+    // A name in Windows-1252 for the short texts; card 12 with its umlaut.
+    static QByteArray nameBytes(int n) { return n == 12 ? QByteArray("V\xf6gel") : QByteArray::number(n); }
 
     Form_tafel* open() {
         window.openTableau();
@@ -428,7 +429,7 @@ void TestTableauWindow::insertCommands() {
     QCOMPARE(notebook->text(), QStringLiteral("24.12.2024 - 18:05\r\nBeruf\r\nKurztext Vögel\r\n\r\n"
                                               "Vögel und Schlüssel\r\n\r\nAnmerkung: \r\n\r\n") +
                                    marker + QStringLiteral("\r\n"));
-    QCOMPARE(notebook->selStart(), notebook->textLength() - 0);
+    QCOMPARE(notebook->selStart(), notebook->textLength());
     QCOMPARE(form->shortTextPane()->text(), QStringLiteral("Kurztext Vögel"));
     QCOMPARE(form->combinationPane()->text(), QStringLiteral("Vögel und Schlüssel"));
     QVERIFY(app.dialogs->shown.isEmpty());
