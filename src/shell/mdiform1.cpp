@@ -8,6 +8,7 @@
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
 #include "form_tageskarte.h"
+#include "form_tafel.h"
 #include "formscrollarea.h"
 #include "product.h"
 #include "readingpane.h"
@@ -29,6 +30,9 @@ constexpr int cardViewWidth = 13700;
 // … and for the three-card and small-cross windows.
 constexpr int readingHeight = 13500;
 constexpr int readingWidth = 15000;
+// … and for the grand tableau.
+constexpr int tableauHeight = 12650;
+constexpr int tableauWidth = 13700;
 
 template <class Form> Form* formIn(const QMdiSubWindow* sub)
 {
@@ -106,7 +110,7 @@ void MDIForm1::buildMenus()
     addItem(reading, QStringLiteral("tageskarte"), QStringLiteral("Tageskarte"), [this] { openDailyCard(); });
     addItem(reading, QStringLiteral("lege1"), QStringLiteral("3 Karten (VGZ)"), [this] { openThreeCards(); });
     addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [this] { openSmallCross(); });
-    addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [] {});
+    addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [this] { openTableau(); });
 
     QMenu* about = addMenu("ueber", QStringLiteral("Über"));
     addItem(about, QStringLiteral("quintara"), QStringLiteral("Madame Quintara"), [this] { showAboutQuintara(); });
@@ -250,6 +254,14 @@ void MDIForm1::openSmallCross()
     openWindow(form, readingHeight, readingWidth);
 }
 
+void MDIForm1::openTableau()
+{
+    Form_tafel* form = touch<Form_tafel>(m_tableau);
+    form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-tafel.jpg")));
+    form->showIntroduction();
+    openWindow(form, tableauHeight, tableauWidth);
+}
+
 Form_intro* MDIForm1::introForm() const { return formIn<Form_intro>(m_intro); }
 
 Form_einzelkarte* MDIForm1::cardViewForm() const { return formIn<Form_einzelkarte>(m_cardView); }
@@ -259,3 +271,4 @@ Form_kartenlegen* MDIForm1::threeCardsForm() const { return formIn<Form_kartenle
 Form_kleineskreuz* MDIForm1::smallCrossForm() const { return formIn<Form_kleineskreuz>(m_smallCross); }
 
 Form_tageskarte* MDIForm1::dailyCardForm() const { return formIn<Form_tageskarte>(m_dailyCard); }
+Form_tafel* MDIForm1::tableauForm() const { return formIn<Form_tafel>(m_tableau); }

@@ -17,6 +17,7 @@ class Form_intro;
 class Form_kartenlegen;
 class Form_kleineskreuz;
 class Form_tageskarte;
+class Form_tafel;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -55,6 +56,7 @@ public:
     void openDailyCard() override;
     void openThreeCards() override;
     void openSmallCross();
+    void openTableau();
 
     QMdiArea* area() const { return m_area; }
     // The child windows as they exist now (null when closed or never opened).
@@ -63,6 +65,7 @@ public:
     Form_kartenlegen* threeCardsForm() const;
     Form_kleineskreuz* smallCrossForm() const;
     Form_tageskarte* dailyCardForm() const;
+    Form_tafel* tableauForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 private:
@@ -79,4 +82,5 @@ private:
     QPointer<QMdiSubWindow> m_threeCards;
     QPointer<QMdiSubWindow> m_smallCross;
     QPointer<QMdiSubWindow> m_dailyCard;
+    QPointer<QMdiSubWindow> m_tableau;
 };

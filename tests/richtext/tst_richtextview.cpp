@@ -140,9 +140,13 @@ void TestRichTextView::loadFile()
     content.write(QStringLiteral("\\texte\\x"), bytes);
     RichTextView view;
     view.setText(QStringLiteral("vorher"));
+    view.setSelLength(6);
+    view.setSelBold(true);
     view.setSelStart(3);
     QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\x"))));
     QVERIFY(view.text().startsWith(text));
+    // The new text does not take the format the caret had before.
+    QVERIFY(formatAt(view, 1).fontWeight() <= QFont::Normal);
     QCOMPARE(view.selStart(), 0);
     QCOMPARE(view.fileName(), content.path(QStringLiteral("\\texte\\x")));
 }

@@ -10,10 +10,15 @@
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
 #include "form_tageskarte.h"
+#include "form_tafel.h"
 #include "germanlocale.h"
 #include "mdiform1.h"
+#include "richtextview.h"
+#include "tableaunotebook.h"
 #include "twips.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <QApplication>
@@ -65,6 +70,19 @@ QList<QPointF> swirl()
     return points;
 }
 
+// Turns the cards of a grand tableau reading and chooses the entry of the card turned last.
+Form_tafel& tableauReading(MDIForm1& w, int pattern, const QList<std::pair<int, QPoint>>& cards, const QString& pair)
+{
+    w.openTableau();
+    Form_tafel& form = *w.tableauForm();
+    form.patternOption(pattern)->click();
+    layAndTurn(form, cards);
+    const int entry = form.combinationList()->findText(pair);
+    form.combinationList()->setCurrentIndex(entry);
+    form.chooseCombination(entry);
+    return form;
+}
+
 struct Scene {
     const char* file;
     std::function<void(MDIForm1&)> prepare;
@@ -104,6 +122,37 @@ const Scene scenes[] = {
      }},
     {"tageskarte-gesperrt.png", [](MDIForm1& w) { w.openDailyCard(); }, {{"\\texte\\pwd.txt", "anderes\r\n"}}},
     {"3karten-gelegt-2x.png", layThreeCards, {}, 2},
+    {"tafel.png", [](MDIForm1& w) { w.openTableau(); }},
+    {"tafel-9karten.png",
+     [](MDIForm1& w) {
+         // The middle place of each band: the past at the bottom, the future at the top; Vögel turned last.
+         tableauReading(w, 1, {{36, QPoint(316, 468)}, {31, QPoint(316, 284)}, {12, QPoint(316, 100)}},
+                        QStringLiteral("Vögel - 33. Schlüssel"));
+     }},
+    {"tafel-7erweg.png",
+     [](MDIForm1& w) {
+         // Above the numbered places, clear of the deck.
+         QList<std::pair<int, QPoint>> way;
+         const int cards[] = {29, 3, 17, 22, 9, 25, 31};
+         for (int i = 0; i < 7; ++i)
+             way.append({cards[i], QPoint(61 + 128 * i, 100)});
+         tableauReading(w, 2, way, QStringLiteral("Sonne - 29. Dame"));
+     }},
+    {"tafel-notizbuch.png",
+     [](MDIForm1& w) {
+         Form_tafel& form = tableauReading(w, 0, {{24, QPoint(500, 250)}}, QStringLiteral("Herz - 25. Ring"));
+         TableauNotebook& notebook = form.notebook();
+         notebook.theme()->setText(QStringLiteral("Liebe & Glück?"));
+         notebook.clear();
+         notebook.pane()->setSelStart(notebook.pane()->text().indexOf(QStringLiteral("Datum:")) + 7);
+         notebook.insertDate();
+         notebook.pane()->setSelStart(notebook.pane()->text().indexOf(QStringLiteral("Thema:")) + 7);
+         notebook.insertTheme();
+         notebook.pane()->setSelStart(notebook.pane()->text().indexOf(QStringLiteral("Deutung:")) + 10);
+         notebook.insertShortText();
+         notebook.insertCombinationText();
+         notebook.pane()->setSelStart(0);
+     }},
 };
 
 } // namespace
