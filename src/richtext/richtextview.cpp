@@ -50,7 +50,7 @@ bool RichTextView::loadFile(const QString& path)
         return false;
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
-        m_edit->setPlainText(toDocumentBreaks(Cp1252::decode(data)));
+        setPlainContent(Cp1252::decode(data));
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
@@ -73,8 +73,18 @@ QString RichTextView::text() const
 
 void RichTextView::setText(const QString& text)
 {
-    m_edit->setPlainText(toDocumentBreaks(text));
+    setPlainContent(text);
     m_breaksDirty = true;
+}
+
+void RichTextView::setPlainContent(const QString& text)
+{
+    // The editor would give the new text the format at the caret, such as a search mark.
+    QTextCursor c = m_edit->textCursor();
+    c.clearSelection();
+    c.setCharFormat(QTextCharFormat());
+    m_edit->setTextCursor(c);
+    m_edit->setPlainText(toDocumentBreaks(text));
 }
 
 int RichTextView::textLength() const
@@ -215,6 +225,24 @@ void RichTextView::setBaseFont(const QString& family, double points)
     QFont font(family);
     font.setPointSizeF(points);
     m_edit->document()->setDefaultFont(font);
+}
+
+RichTextView::FormatEdit::FormatEdit(RichTextView& view) : m_view(view), m_cursor(view.m_edit->document())
+{
+    m_cursor.beginEditBlock();
+}
+
+RichTextView::FormatEdit::~FormatEdit() { m_cursor.endEditBlock(); }
+
+void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& format)
+{
+    const int start = m_view.toDocument(range.start);
+    const int end = m_view.toDocument(range.start + std::max(0, range.length));
+    if (end <= start)
+        return;
+    m_cursor.setPosition(start);
+    m_cursor.setPosition(end, QTextCursor::KeepAnchor);
+    m_cursor.mergeCharFormat(format);
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }

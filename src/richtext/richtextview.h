@@ -1,10 +1,14 @@
 #pragma once
 
+#include "textrange.h"
+
 #include <QColor>
+#include <QTextCursor>
 #include <QWidget>
 
 #include <vector>
 
+class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 
@@ -57,10 +61,28 @@ public:
     // The font of plain text set through setText.
     void setBaseFont(const QString& family, double points);
 
+    // Many format changes as one edit: the pane is laid out once, when the edit ends, however many
+    // ranges were formatted. Caret and selection stay as they were.
+    class FormatEdit {
+    public:
+        explicit FormatEdit(RichTextView& view);
+        ~FormatEdit();
+        FormatEdit(const FormatEdit&) = delete;
+        FormatEdit& operator=(const FormatEdit&) = delete;
+
+        // Merges format into the range; a range past the end is cut at the end.
+        void merge(TextRange range, const QTextCharFormat& format);
+
+    private:
+        const RichTextView& m_view;
+        QTextCursor m_cursor;
+    };
+
     const QTextDocument* document() const;
     QTextEdit* editor() const { return m_edit; }
 
 private:
+    void setPlainContent(const QString& text);
     int toDocument(int position) const;
     int toText(int documentPosition) const;
     const std::vector<int>& breaks() const;

@@ -1,12 +1,14 @@
 #include "mdiform1.h"
 
 #include "cardcatalogue.h"
+#include "combinationpage.h"
 #include "dialogs.h"
 #include "donation.h"
 #include "form_einzelkarte.h"
 #include "form_intro.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
+#include "form_kombi.h"
 #include "formscrollarea.h"
 #include "product.h"
 #include "readingpane.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-// Height × width of the main window for the card view (twips).
+// Height × width of the main window for the card and combination views (twips).
 constexpr int cardViewHeight = 12650;
 constexpr int cardViewWidth = 13700;
 // … and for the three-card and small-cross windows.
@@ -98,7 +100,7 @@ void MDIForm1::buildMenus()
         QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
         for (int n = m.first; n < m.first + 18; ++n)
             addItem(menu, QStringLiteral("kombi_") + CardCatalogue::card(n).fileStem,
-                    CardCatalogue::combinationCaption(n), [] {});
+                    CardCatalogue::combinationCaption(n), [this, n] { showCombinations(n); });
     }
 
     QMenu* reading = addMenu("kartenlegen", QStringLiteral("Kartenlegen"));
@@ -207,6 +209,15 @@ void MDIForm1::showCardNumber(int n)
     showCard(ContentStore::cardPicturePath(ImageSet::Large, n), ContentStore::cardTextPath(n));
 }
 
+void MDIForm1::showCombinations(int n)
+{
+    Form_kombi* view = touch<Form_kombi>(m_combinations);
+    view->fill(m_content.contentPath(ContentStore::cardPicturePath(ImageSet::Large, n)),
+               CombinationPage::read(m_content, n));
+    openWindow(view, cardViewHeight, cardViewWidth);
+    view->applyPreset();
+}
+
 void MDIForm1::showAboutQuintara()
 {
     showCard(ContentStore::cardPicturePath(ImageSet::Large, 9), QStringLiteral("\\texte\\madame-quintara.rtf"));
@@ -253,3 +264,5 @@ Form_einzelkarte* MDIForm1::cardViewForm() const { return formIn<Form_einzelkart
 Form_kartenlegen* MDIForm1::threeCardsForm() const { return formIn<Form_kartenlegen>(m_threeCards); }
 
 Form_kleineskreuz* MDIForm1::smallCrossForm() const { return formIn<Form_kleineskreuz>(m_smallCross); }
+
+Form_kombi* MDIForm1::combinationForm() const { return formIn<Form_kombi>(m_combinations); }

@@ -16,6 +16,7 @@ class Form_einzelkarte;
 class Form_intro;
 class Form_kartenlegen;
 class Form_kleineskreuz;
+class Form_kombi;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -39,6 +40,8 @@ public:
     void openWindow(QWidget* form, int heightTwips, int widthTwips);
 
     void showCardNumber(int n);
+    // The combination view of card n: its large picture beside the page of its combination texts.
+    void showCombinations(int n);
     void showAboutQuintara();
     void showAboutAuthors();
     void donate();
@@ -61,6 +64,7 @@ public:
     Form_einzelkarte* cardViewForm() const;
     Form_kartenlegen* threeCardsForm() const;
     Form_kleineskreuz* smallCrossForm() const;
+    Form_kombi* combinationForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 private:
@@ -76,4 +80,5 @@ private:
     QPointer<QMdiSubWindow> m_cardView;
     QPointer<QMdiSubWindow> m_threeCards;
     QPointer<QMdiSubWindow> m_smallCross;
+    QPointer<QMdiSubWindow> m_combinations;
 };

@@ -4,12 +4,15 @@
 
 #include "cardtable.h"
 #include "contentstore.h"
+#include "dialogs.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
+#include "form_kombi.h"
 #include "germanlocale.h"
 #include "mdiform1.h"
 #include "twips.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <QApplication>
@@ -32,6 +35,14 @@ void layAndTurn(CardTableForm& form, const QList<std::pair<int, QPoint>>& cards)
     }
 }
 
+// Message boxes would wait for a click that never comes: answered at once, shown nowhere.
+class SilentDialogs : public Dialogs {
+public:
+    bool ask(const QString&, const QString&) override { return false; }
+    void inform(const QString&, const QString&, Icon) override {}
+    FileChoice openFile(const QString&, const QString&) override { return {}; }
+};
+
 struct Scene {
     const char* file;
     std::function<void(MDIForm1&)> prepare;
@@ -50,6 +61,13 @@ const Scene scenes[] = {
          layAndTurn(*w.threeCardsForm(), {{24, QPoint(118, 684)}, {31, QPoint(118, 420)}, {33, QPoint(118, 156)}});
      }},
     {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
+    {"kombi-15.png", [](MDIForm1& w) { w.showCombinations(15); }},
+    {"kombi-15-gesucht.png",
+     [](MDIForm1& w) {
+         w.showCombinations(15);
+         w.combinationForm()->searchText()->setText(QStringLiteral("e"));
+         w.combinationForm()->search();
+     }},
     {"kleineskreuz-gelegt.png",
      [](MDIForm1& w) {
          w.openSmallCross();
@@ -87,7 +105,7 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     for (const Scene& scene : scenes) {
-        MDIForm1 window(content);
+        MDIForm1 window(content, std::make_unique<SilentDialogs>());
         window.start();
         scene.prepare(window);
         QApplication::processEvents();
