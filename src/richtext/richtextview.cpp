@@ -50,7 +50,7 @@ bool RichTextView::loadFile(const QString& path)
         return false;
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
-        setPlainContent(Cp1252::decode(data));
+        setText(Cp1252::decode(data));
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
@@ -71,20 +71,28 @@ QString RichTextView::text() const
     return out;
 }
 
-void RichTextView::setText(const QString& text)
-{
-    setPlainContent(text);
-    m_breaksDirty = true;
-}
+void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }
 
-void RichTextView::setPlainContent(const QString& text)
+void RichTextView::setText(std::initializer_list<Run> runs)
 {
-    // The editor would give the new text the format at the caret, such as a search mark.
-    QTextCursor c = m_edit->textCursor();
-    c.clearSelection();
-    c.setCharFormat(QTextCharFormat());
-    m_edit->setTextCursor(c);
-    m_edit->setPlainText(toDocumentBreaks(text));
+    // Emptied and filled in one edit block, the document is new text to the layout, which lays out
+    // what is shown first and the rest later, as for QTextEdit::setPlainText. The editor's caret is
+    // set aside meanwhile, as setPlainText does: the insertion would carry it to the end of the new
+    // text, and putting it back at the start would then lay out everything up to there at once.
+    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    QTextDocument* document = m_edit->document();
+    m_edit->setTextCursor(QTextCursor());
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor c(document);
+    c.beginEditBlock();
+    document->clear();
+    for (const Run& run : runs)
+        c.insertText(toDocumentBreaks(run.text), run.format);
+    c.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    m_breaksDirty = true;
+    m_edit->setTextCursor(QTextCursor(document));
 }
 
 int RichTextView::textLength() const
@@ -227,12 +235,18 @@ void RichTextView::setBaseFont(const QString& family, double points)
     m_edit->document()->setDefaultFont(font);
 }
 
-RichTextView::FormatEdit::FormatEdit(RichTextView& view) : m_view(view), m_cursor(view.m_edit->document())
+RichTextView::FormatEdit::FormatEdit(RichTextView& view)
+    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
 {
+    m_cursor.document()->setUndoRedoEnabled(false);
     m_cursor.beginEditBlock();
 }
 
-RichTextView::FormatEdit::~FormatEdit() { m_cursor.endEditBlock(); }
+RichTextView::FormatEdit::~FormatEdit()
+{
+    m_cursor.endEditBlock();
+    m_cursor.document()->setUndoRedoEnabled(m_undo);
+}
 
 void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& format)
 {

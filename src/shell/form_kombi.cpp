@@ -22,11 +22,25 @@ QFont controlFont()
     return font;
 }
 
+QTextCharFormat colourFormat(const QColor& colour)
+{
+    QTextCharFormat f;
+    f.setForeground(colour);
+    return f;
+}
+
+QTextCharFormat footerFormat()
+{
+    QTextCharFormat f = colourFormat(TextPresets::darkBrown);
+    f.setFontPointSize(11);
+    f.setFontFamilies(QStringList{TextPresets::serifFont});
+    return f;
+}
+
 // What a search first gives the whole text, footer block included.
 QTextCharFormat plainFormat()
 {
-    QTextCharFormat f;
-    f.setForeground(TextPresets::darkBrown);
+    QTextCharFormat f = colourFormat(TextPresets::darkBrown);
     f.setFontPointSize(13);
     f.setFontFamilies(QStringList{TextPresets::serifFont});
     f.setFontWeight(QFont::Normal);
@@ -36,8 +50,7 @@ QTextCharFormat plainFormat()
 
 QTextCharFormat markFormat()
 {
-    QTextCharFormat f;
-    f.setForeground(QColor(255, 0, 0));
+    QTextCharFormat f = colourFormat(QColor(255, 0, 0));
     f.setFontWeight(QFont::Bold);
     return f;
 }
@@ -89,15 +102,9 @@ void Form_kombi::load()
 void Form_kombi::fill(const QString& picturePath, const QString& page)
 {
     m_picture->loadPicture(picturePath);
-    m_text->setText(page);
-}
-
-void Form_kombi::applyPreset()
-{
-    m_text->setSelStart(0);
-    m_text->setSelLength(m_text->textLength());
-    m_text->setSelColor(TextPresets::darkBrown);
-    TextPresets::appendFooter(*m_text, QStringLiteral("\r\n\r\n__________________\r\n\r\n"));
+    // The view's preset comes with the text, so that the pane lays the page out once.
+    m_text->setText({{page, colourFormat(TextPresets::darkBrown)},
+                     {QStringLiteral("\r\n\r\n__________________\r\n\r\n") + Product::footer(), footerFormat()}});
 }
 
 void Form_kombi::search()

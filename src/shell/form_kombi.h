@@ -16,10 +16,9 @@ public:
 
     void load() override;
     // Shows the picture (a file that cannot be read keeps the one shown before) and replaces the
-    // whole text, earlier marks included, by the page in the pane's base font.
+    // whole text, earlier marks included, by the page in the pane's base font, dark brown, closed
+    // by the footer block in Times New Roman 11 pt; the caret at the start.
     void fill(const QString& picturePath, const QString& page);
-    // Turns the page dark brown and closes it with the footer block in 11 pt; the caret at the start.
-    void applyPreset();
     // Marks every occurrence of the search text red and bold, leaves the caret where the last one
     // begins and reports the count.
     void search();

@@ -215,7 +215,6 @@ void MDIForm1::showCombinations(int n)
     view->fill(m_content.contentPath(ContentStore::cardPicturePath(ImageSet::Large, n)),
                CombinationPage::read(m_content, n));
     openWindow(view, cardViewHeight, cardViewWidth);
-    view->applyPreset();
 }
 
 void MDIForm1::showAboutQuintara()

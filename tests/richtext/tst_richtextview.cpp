@@ -185,6 +185,9 @@ void TestRichTextView::newTextDropsTheCaretFormat()
         QVERIFY(f.fontWeight() != QFont::Bold);
         QCOMPARE(f.font().pointSizeF(), 12.75);
     }
+    // The caret stands at the start, ready for typing.
+    QTest::keyClicks(view.editor(), QStringLiteral("ganz "));
+    QCOMPARE(view.text(), QStringLiteral("ganz neu\r\nText"));
 }
 
 void TestRichTextView::formatEditMergesEveryRange()
