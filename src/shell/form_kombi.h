@@ -1,20 +1,17 @@
 #pragma once
 
-#include "childform.h"
+#include "cardpageform.h"
 
-class PictureBox;
 class QLineEdit;
 class QPushButton;
-class RichTextView;
 
 // The combination view: one card's large picture beside the page of its combination texts, with a
 // search that marks every occurrence of a word in the page.
-class Form_kombi : public ChildForm {
+class Form_kombi : public CardPageForm {
     Q_OBJECT
 public:
     explicit Form_kombi(AppHost& host);
 
-    void load() override;
     // Shows the picture (a file that cannot be read keeps the one shown before) and replaces the
     // whole text, earlier marks included, by the page in the pane's base font, dark brown, closed
     // by the footer block in Times New Roman 11 pt; the caret at the start.
@@ -25,12 +22,8 @@ public:
 
     QLineEdit* searchText() const { return m_searchText; }
     QPushButton* searchButton() const { return m_searchButton; }
-    PictureBox* picture() const { return m_picture; }
-    RichTextView* pane() const { return m_text; }
 
 private:
     QLineEdit* m_searchText;
     QPushButton* m_searchButton;
-    PictureBox* m_picture;
-    RichTextView* m_text;
 };
