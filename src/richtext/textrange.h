@@ -5,6 +5,4 @@
 struct TextRange {
     int start = 0;
     int length = 0;
-
-    friend bool operator==(const TextRange&, const TextRange&) = default;
 };

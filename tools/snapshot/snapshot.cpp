@@ -53,6 +53,13 @@ const Scene scenes[] = {
     {"einzelkarte-12.png", [](MDIForm1& w) { w.showCardNumber(12); }},
     {"urheber.png", [](MDIForm1& w) { w.showAboutAuthors(); }},
     {"madame-quintara.png", [](MDIForm1& w) { w.showAboutQuintara(); }},
+    {"kombi-15.png", [](MDIForm1& w) { w.showCombinations(15); }},
+    {"kombi-15-gesucht.png",
+     [](MDIForm1& w) {
+         w.showCombinations(15);
+         w.combinationForm()->searchText()->setText(QStringLiteral("e"));
+         w.combinationForm()->search();
+     }},
     {"3karten.png", [](MDIForm1& w) { w.openThreeCards(); }},
     {"3karten-gelegt.png",
      [](MDIForm1& w) {
@@ -61,13 +68,6 @@ const Scene scenes[] = {
          layAndTurn(*w.threeCardsForm(), {{24, QPoint(118, 684)}, {31, QPoint(118, 420)}, {33, QPoint(118, 156)}});
      }},
     {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
-    {"kombi-15.png", [](MDIForm1& w) { w.showCombinations(15); }},
-    {"kombi-15-gesucht.png",
-     [](MDIForm1& w) {
-         w.showCombinations(15);
-         w.combinationForm()->searchText()->setText(QStringLiteral("e"));
-         w.combinationForm()->search();
-     }},
     {"kleineskreuz-gelegt.png",
      [](MDIForm1& w) {
          w.openSmallCross();
