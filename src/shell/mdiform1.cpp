@@ -1,6 +1,7 @@
 #include "mdiform1.h"
 
 #include "cardcatalogue.h"
+#include "combinationpage.h"
 #include "dialogs.h"
 #include "donation.h"
 #include "form_einzelkarte.h"
@@ -9,6 +10,7 @@
 #include "form_kleineskreuz.h"
 #include "form_tageskarte.h"
 #include "form_tafel.h"
+#include "form_kombi.h"
 #include "formscrollarea.h"
 #include "product.h"
 #include "readingpane.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-// Height × width of the main window for the card view and the daily card (twips).
+// Height × width of the main window for the card view, the combination view and the daily card (twips).
 constexpr int cardViewHeight = 12650;
 constexpr int cardViewWidth = 13700;
 // … and for the three-card and small-cross windows.
@@ -103,7 +105,7 @@ void MDIForm1::buildMenus()
         QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
         for (int n = m.first; n < m.first + 18; ++n)
             addItem(menu, QStringLiteral("kombi_") + CardCatalogue::card(n).fileStem,
-                    CardCatalogue::combinationCaption(n), [] {});
+                    CardCatalogue::combinationCaption(n), [this, n] { showCombinations(n); });
     }
 
     QMenu* reading = addMenu("kartenlegen", QStringLiteral("Kartenlegen"));
@@ -212,6 +214,14 @@ void MDIForm1::showCardNumber(int n)
     showCard(ContentStore::cardPicturePath(ImageSet::Large, n), ContentStore::cardTextPath(n));
 }
 
+void MDIForm1::showCombinations(int n)
+{
+    Form_kombi* view = touch<Form_kombi>(m_combinations);
+    view->fill(m_content.contentPath(ContentStore::cardPicturePath(ImageSet::Large, n)),
+               CombinationPage::read(m_content, n));
+    openWindow(view, cardViewHeight, cardViewWidth);
+}
+
 void MDIForm1::showAboutQuintara()
 {
     showCard(ContentStore::cardPicturePath(ImageSet::Large, 9), QStringLiteral("\\texte\\madame-quintara.rtf"));
@@ -272,3 +282,4 @@ Form_kleineskreuz* MDIForm1::smallCrossForm() const { return formIn<Form_kleines
 
 Form_tageskarte* MDIForm1::dailyCardForm() const { return formIn<Form_tageskarte>(m_dailyCard); }
 Form_tafel* MDIForm1::tableauForm() const { return formIn<Form_tafel>(m_tableau); }
+Form_kombi* MDIForm1::combinationForm() const { return formIn<Form_kombi>(m_combinations); }

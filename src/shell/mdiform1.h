@@ -18,6 +18,7 @@ class Form_kartenlegen;
 class Form_kleineskreuz;
 class Form_tageskarte;
 class Form_tafel;
+class Form_kombi;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -41,6 +42,8 @@ public:
     void openWindow(QWidget* form, int heightTwips, int widthTwips);
 
     void showCardNumber(int n);
+    // The combination view of card n: its large picture beside the page of its combination texts.
+    void showCombinations(int n);
     void showAboutQuintara();
     void showAboutAuthors();
     void donate();
@@ -66,6 +69,7 @@ public:
     Form_kleineskreuz* smallCrossForm() const;
     Form_tageskarte* dailyCardForm() const;
     Form_tafel* tableauForm() const;
+    Form_kombi* combinationForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 private:
@@ -83,4 +87,5 @@ private:
     QPointer<QMdiSubWindow> m_smallCross;
     QPointer<QMdiSubWindow> m_dailyCard;
     QPointer<QMdiSubWindow> m_tableau;
+    QPointer<QMdiSubWindow> m_combinations;
 };

@@ -6,11 +6,13 @@
 
 #include "cardtable.h"
 #include "contentstore.h"
+#include "dialogs.h"
 #include "doodlesurface.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
-#include "form_tageskarte.h"
+#include "form_kombi.h"
 #include "form_tafel.h"
+#include "form_tageskarte.h"
 #include "germanlocale.h"
 #include "mdiform1.h"
 #include "richtextview.h"
@@ -83,6 +85,14 @@ Form_tafel& tableauReading(MDIForm1& w, int pattern, const QList<std::pair<int, 
     return form;
 }
 
+// Message boxes would wait for a click that never comes: answered at once, shown nowhere.
+class SilentDialogs : public Dialogs {
+public:
+    bool ask(const QString&, const QString&) override { return false; }
+    void inform(const QString&, const QString&, Icon) override {}
+    FileChoice openFile(const QString&, const QString&) override { return {}; }
+};
+
 struct Scene {
     const char* file;
     std::function<void(MDIForm1&)> prepare;
@@ -103,6 +113,13 @@ const Scene scenes[] = {
     {"einzelkarte-12.png", [](MDIForm1& w) { w.showCardNumber(12); }},
     {"urheber.png", [](MDIForm1& w) { w.showAboutAuthors(); }},
     {"madame-quintara.png", [](MDIForm1& w) { w.showAboutQuintara(); }},
+    {"kombi-15.png", [](MDIForm1& w) { w.showCombinations(15); }},
+    {"kombi-15-gesucht.png",
+     [](MDIForm1& w) {
+         w.showCombinations(15);
+         w.combinationForm()->searchText()->setText(QStringLiteral("e"));
+         w.combinationForm()->search();
+     }},
     {"3karten.png", [](MDIForm1& w) { w.openThreeCards(); }},
     {"3karten-gelegt.png", layThreeCards},
     {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
@@ -205,7 +222,8 @@ int main(int argc, char* argv[])
             if (file.open(QIODevice::WriteOnly))
                 file.write(bytes);
         }
-        MDIForm1 window(scene.ownContent.isEmpty() ? content : ContentStore(ownRoot.path()));
+        MDIForm1 window(scene.ownContent.isEmpty() ? content : ContentStore(ownRoot.path()),
+                        std::make_unique<SilentDialogs>());
         window.start();
         scene.prepare(window);
         QApplication::processEvents();
