@@ -176,8 +176,8 @@ void TestBrokenContent::everyWindowSurvives()
         QCoreApplication::processEvents();
 
         QVERIFY(window.isVisible());
-        // The welcome window, the card view and every window of the menus.
-        QVERIFY2(opened >= 5, qPrintable(QString::number(opened)));
+        // The welcome window and the six windows of the menus.
+        QCOMPARE(opened, 7);
         window.showCardNumber(36);
         const RichTextView* cardText = window.findChild<RichTextView*>(QStringLiteral("text_einzelkarte"));
         QVERIFY(cardText);
