@@ -22,6 +22,8 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 declare -A seeds=(
   [fuzz_rtf]="fuzz/corpus/rtf content/texte/*.rtf tests/richtext/rtf"
   [fuzz_cp1252]="content/texte/kurztext*.txt content/texte/1-*.txt content/texte/tgb.txt"
+  [fuzz_combination]="fuzz/corpus/combination"
+  [fuzz_readingname]="fuzz/corpus/readingname"
 )
 targets=("$@")
 ((${#targets[@]})) || targets=("${!seeds[@]}")
