@@ -43,3 +43,11 @@ awk -v bw="$bare_wall" -v pw="$prog_wall" -v br="$bare_rss" -v pr="$prog_rss" -v
   printf "start-up (s)           %11.3f %9.3f %7.2f\n", bw, pw, pw / bw
   printf "peak memory (MiB)      %11.1f %9.1f %7.2f\n", br / 1024, pr / 1024, pr / br
 }'
+
+echo
+echo "full session, slowest actions first:"
+session=$(build-bench/bin/bench_full_session)
+echo "$session"
+echo "$session" | awk -v br="$bare_rss" '/^peak memory/ {
+  printf "peak memory of the session against the bare window: %.2f\n", $3 * 1024 / br
+}'

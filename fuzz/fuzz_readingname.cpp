@@ -17,13 +17,6 @@
 
 namespace {
 
-class SilentDialogs : public Dialogs {
-public:
-    bool ask(const QString&, const QString&) override { return true; }
-    void inform(const QString&, const QString&, Icon) override {}
-    FileChoice openFile(const QString&, const QString&) override { return {}; }
-};
-
 QTemporaryDir* root = nullptr;
 
 } // namespace

@@ -38,3 +38,12 @@ public:
 private:
     QWidget* m_parent;
 };
+
+// Answers at once and shows nothing: No to every question, a cancelled file dialog. For programs that
+// run the windows without anyone to click (snapshots, timings).
+class SilentDialogs : public Dialogs {
+public:
+    bool ask(const QString&, const QString&) override { return false; }
+    void inform(const QString&, const QString&, Icon) override {}
+    FileChoice openFile(const QString&, const QString&) override { return {}; }
+};

@@ -85,14 +85,6 @@ Form_tafel& tableauReading(MDIForm1& w, int pattern, const QList<std::pair<int, 
     return form;
 }
 
-// Message boxes would wait for a click that never comes: answered at once, shown nowhere.
-class SilentDialogs : public Dialogs {
-public:
-    bool ask(const QString&, const QString&) override { return false; }
-    void inform(const QString&, const QString&, Icon) override {}
-    FileChoice openFile(const QString&, const QString&) override { return {}; }
-};
-
 struct Scene {
     const char* file;
     std::function<void(MDIForm1&)> prepare;

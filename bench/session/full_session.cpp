@@ -1,0 +1,103 @@
+// A whole session as a user has it: the start, every card, every window opened twice, cards turned
+// on every table, a shuffle, the longest combination page searched for "e". Prints the time of each
+// action (its own work and the paint that follows), the slowest action against one frame, and the
+// peak memory of the process.
+
+#include "cardtableform.h"
+#include "dialogs.h"
+#include "form_kartenlegen.h"
+#include "form_kleineskreuz.h"
+#include "form_kombi.h"
+#include "form_tafel.h"
+#include "mdiform1.h"
+#include "programstart.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Timing {
+    QString action;
+    double ms = 0;
+};
+
+std::vector<Timing> timings;
+
+void timed(const QString& action, const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    QApplication::processEvents(); // layout and paint
+    timings.push_back({action, clock.nsecsElapsed() / 1e6});
+}
+
+// Lays four cards on the table's first place and turns each twice: a first turn and a re-turn.
+void turnCards(const QString& window, CardTableForm& form)
+{
+    for (int card : {7, 12, 24, 36}) {
+        form.table().dropOnSurface(card, 3000, 3000);
+        timed(window + QStringLiteral(": turn a card, first time"), [&] { form.table().turnTile(card); });
+        timed(window + QStringLiteral(": turn a card again"), [&] { form.table().turnTile(card); });
+    }
+    timed(window + QStringLiteral(": shuffle"), [&] { form.table().scatter(); });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const auto window = startProgram(std::make_unique<SilentDialogs>());
+    QApplication::processEvents();
+    MDIForm1& w = *window;
+
+    for (int n = 1; n <= 36; ++n)
+        timed(QStringLiteral("show card %1").arg(n), [&] { w.showCardNumber(n); });
+
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<CardTableForm*()> table;
+    } windows[] = {
+        {"three cards", [&] { w.openThreeCards(); }, [&] { return w.threeCardsForm(); }},
+        {"small cross", [&] { w.openSmallCross(); }, [&] { return w.smallCrossForm(); }},
+        {"grand tableau", [&] { w.openTableau(); }, [&] { return w.tableauForm(); }},
+        {"daily card", [&] { w.openDailyCard(); }, [] { return nullptr; }},
+    };
+    for (const auto& entry : windows) {
+        const QString name = QString::fromLatin1(entry.name);
+        timed(name + QStringLiteral(": open, first time"), entry.open);
+        timed(name + QStringLiteral(": open, second time"), entry.open);
+        if (CardTableForm* form = entry.table())
+            turnCards(name, *form);
+    }
+
+    // Card 19 has the longest page.
+    timed(QStringLiteral("combinations of card 19, first time"), [&] { w.showCombinations(19); });
+    timed(QStringLiteral("combinations of card 19, second time"), [&] { w.showCombinations(19); });
+    w.combinationForm()->searchText()->setText(QStringLiteral("e"));
+    timed(QStringLiteral("search the page for \"e\""), [&] { w.combinationForm()->search(); });
+
+    QTextStream out(stdout);
+    std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
+    for (const Timing& t : timings)
+        out << QStringLiteral("%1 ms  %2\n").arg(t.ms, 7, 'f', 2).arg(t.action);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    out << QStringLiteral("slowest action: %1 ms (%2), %3 of a 16 ms frame\n")
+               .arg(timings.front().ms, 0, 'f', 2)
+               .arg(timings.front().action)
+               .arg(timings.front().ms / 16.0, 0, 'f', 2);
+    out << QStringLiteral("peak memory: %1 MiB\n").arg(usage.ru_maxrss / 1024.0, 0, 'f', 1);
+    return 0;
+}
