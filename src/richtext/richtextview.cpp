@@ -217,6 +217,13 @@ void RichTextView::setBackColor(const QColor& color)
     m_edit->setPalette(p);
 }
 
+// The editor takes the focus, so it carries the name.
+void RichTextView::setPaneName(const QString& name, const QString& description)
+{
+    m_edit->setAccessibleName(name);
+    m_edit->setAccessibleDescription(description);
+}
+
 void RichTextView::setBaseFont(const QString& family, double points)
 {
     QFont font(family);

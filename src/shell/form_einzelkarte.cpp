@@ -17,11 +17,13 @@ Form_einzelkarte::Form_einzelkarte(AppHost& host)
 
     m_picture->setObjectName(QStringLiteral("Pic_einzelkarte"));
     m_picture->setGeometry(Twips::rect(640, 800, 3750, 5685));
+    m_picture->setAccessibleName(QStringLiteral("Kartenbild"));
     if (const QPixmap initial = PictureFile::load(QStringLiteral(":/pictures/bildrahmen.png")); !initial.isNull())
         m_picture->setPicture(initial);
 
     m_text->setObjectName(QStringLiteral("text_einzelkarte"));
     m_text->setGeometry(Twips::rect(5640, 960, 6615, 9375));
+    m_text->setPaneName(QStringLiteral("Kartentext"));
 }
 
 void Form_einzelkarte::load()
