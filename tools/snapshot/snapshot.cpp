@@ -8,12 +8,15 @@
 #include "contentstore.h"
 #include "doodlesurface.h"
 #include "form_kartenlegen.h"
+#include "form_intro.h"
 #include "form_kleineskreuz.h"
 #include "form_tageskarte.h"
 #include "germanlocale.h"
 #include "mdiform1.h"
+#include "tilewidget.h"
 #include "twips.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <QApplication>
@@ -65,6 +68,13 @@ QList<QPointF> swirl()
     return points;
 }
 
+// Gives a control the keyboard's focus, as Tab does.
+void focus(MDIForm1& window, QWidget* control)
+{
+    QApplication::setActiveWindow(&window);
+    control->setFocus(Qt::TabFocusReason);
+}
+
 struct Scene {
     const char* file;
     std::function<void(MDIForm1&)> prepare;
@@ -104,6 +114,23 @@ const Scene scenes[] = {
      }},
     {"tageskarte-gesperrt.png", [](MDIForm1& w) { w.openDailyCard(); }, {{"\\texte\\pwd.txt", "anderes\r\n"}}},
     {"3karten-gelegt-2x.png", layThreeCards, {}, 2},
+    // The keyboard's focus on a turned tile, on the shuffle area and on the lily.
+    {"3karten-tastatur.png",
+     [](MDIForm1& w) {
+         layThreeCards(w);
+         focus(w, w.threeCardsForm()->tile(31));
+     }},
+    {"3karten-mischen-tastatur.png",
+     [](MDIForm1& w) {
+         w.openThreeCards();
+         focus(w, w.threeCardsForm()->shuffleArea());
+     }},
+    {"tageskarte-tastatur.png",
+     [](MDIForm1& w) {
+         w.openDailyCard();
+         focus(w, w.dailyCardForm()->lily());
+     }},
+    {"hauptfenster-tastatur.png", [](MDIForm1& w) { focus(w, w.introForm()->closeButton()); }},
 };
 
 } // namespace
