@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace {
 
 QString withoutTrailingSeparator(QString root)
@@ -125,12 +127,20 @@ std::optional<QString> ContentStore::readAllText(const QString& path)
 
 ContentStore::WriteResult ContentStore::writeAllText(const QString& path, const QString& text)
 {
+    return writeAllBytes(path, Cp1252::encode(text) + QByteArrayLiteral("\r\n"));
+}
+
+ContentStore::WriteResult ContentStore::writeAllBytes(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    const QByteArray bytes = Cp1252::encode(text) + QByteArrayLiteral("\r\n");
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+    // A write the file system cut short (a full disk) shows only when the buffer is flushed: commit
+    // alone would put the short file in place of the former one. Qt gives such a failure no
+    // description of its own, so the system's is taken.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = errno != 0 ? qt_error_string(errno) : file.errorString();
         file.cancelWriting();
         return {false, error};
     }

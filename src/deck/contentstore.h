@@ -70,6 +70,8 @@ public:
     // The text in Windows-1252 followed by one CR LF, written through a temporary file and a rename,
     // so that a failed write leaves the former file as it was.
     static WriteResult writeAllText(const QString& path, const QString& text);
+    // The bytes as they are, written the same way.
+    static WriteResult writeAllBytes(const QString& path, const QByteArray& bytes);
 
     // "dd.mm.yyyy - hh:mm" of the present moment.
     static QString dateTimeStamp();

@@ -33,7 +33,9 @@ void QtDialogs::inform(const QString& title, const QString& text, Icon icon)
 
 Dialogs::FileChoice QtDialogs::openFile(const QString& folder, const QString& pattern)
 {
-    QFileDialog dialog(m_parent, QString(), folder, pattern);
+    QFileDialog dialog(m_parent, QStringLiteral("Datei öffnen"), folder, pattern);
+    // Qt's own dialog speaks German whatever the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -50,7 +50,7 @@ bool RichTextView::loadFile(const QString& path)
         return false;
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
-        setPlainContent(toDocumentBreaks(Cp1252::decode(data)));
+        setText(Cp1252::decode(data));
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
@@ -71,17 +71,28 @@ QString RichTextView::text() const
     return out;
 }
 
-void RichTextView::setPlainContent(const QString& text)
-{
-    // QTextEdit gives plain text the caret's format; plain text comes in the base font instead.
-    m_edit->setCurrentCharFormat(QTextCharFormat());
-    m_edit->setPlainText(text);
-}
+void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }
 
-void RichTextView::setText(const QString& text)
+void RichTextView::setText(std::initializer_list<Run> runs)
 {
-    setPlainContent(toDocumentBreaks(text));
+    // Emptied and filled in one edit block, the document is new text to the layout, which lays out
+    // what is shown first and the rest later, as for QTextEdit::setPlainText. The editor's caret is
+    // set aside meanwhile, as setPlainText does: the insertion would carry it to the end of the new
+    // text, and putting it back at the start would then lay out everything up to there at once.
+    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    QTextDocument* document = m_edit->document();
+    m_edit->setTextCursor(QTextCursor());
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor c(document);
+    c.beginEditBlock();
+    document->clear();
+    for (const Run& run : runs)
+        c.insertText(toDocumentBreaks(run.text), run.format);
+    c.endEditBlock();
+    document->setUndoRedoEnabled(undo);
     m_breaksDirty = true;
+    m_edit->setTextCursor(QTextCursor(document));
 }
 
 int RichTextView::textLength() const
@@ -229,6 +240,30 @@ void RichTextView::setBaseFont(const QString& family, double points)
     QFont font(family);
     font.setPointSizeF(points);
     m_edit->document()->setDefaultFont(font);
+}
+
+RichTextView::FormatEdit::FormatEdit(RichTextView& view)
+    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
+{
+    m_cursor.document()->setUndoRedoEnabled(false);
+    m_cursor.beginEditBlock();
+}
+
+RichTextView::FormatEdit::~FormatEdit()
+{
+    m_cursor.endEditBlock();
+    m_cursor.document()->setUndoRedoEnabled(m_undo);
+}
+
+void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& format)
+{
+    const int start = m_view.toDocument(range.start);
+    const int end = m_view.toDocument(range.start + std::max(0, range.length));
+    if (end <= start)
+        return;
+    m_cursor.setPosition(start);
+    m_cursor.setPosition(end, QTextCursor::KeepAnchor);
+    m_cursor.mergeCharFormat(format);
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "textrange.h"
+
 #include <QColor>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 class QTextDocument;
@@ -27,7 +32,17 @@ public:
     // The whole content as plain text, line breaks as CR LF.
     QString text() const;
     // Replaces the whole content by plain text in the pane's base font; empty text clears it.
+    // The caret goes to the start.
     void setText(const QString& text);
+    // A piece of plain text and what its format adds to the pane's base font.
+    struct Run {
+        QString text;
+        QTextCharFormat format;
+    };
+    // Replaces the whole content by the runs, one after the other, as setText does: the new text
+    // is laid out once, lazily as plain text is, where formatting parts of it afterwards would lay
+    // it all out again at once.
+    void setText(std::initializer_list<Run> runs);
     int textLength() const;
     // The whole content as one RTF document.
     QByteArray textRtf() const;
@@ -59,11 +74,29 @@ public:
     // The font of plain text set through setText.
     void setBaseFont(const QString& family, double points);
 
+    // Many format changes as one edit: the pane is laid out once, when the edit ends, however many
+    // ranges were formatted. Caret and selection stay as they were. The changes are no edits of
+    // the user's: they are not recorded for undo, and what could be undone before is forgotten.
+    class FormatEdit {
+    public:
+        explicit FormatEdit(RichTextView& view);
+        ~FormatEdit();
+        FormatEdit(const FormatEdit&) = delete;
+        FormatEdit& operator=(const FormatEdit&) = delete;
+
+        // Merges format into the range; a range past the end is cut at the end.
+        void merge(TextRange range, const QTextCharFormat& format);
+
+    private:
+        const RichTextView& m_view;
+        QTextCursor m_cursor;
+        bool m_undo;
+    };
+
     const QTextDocument* document() const;
     QTextEdit* editor() const { return m_edit; }
 
 private:
-    void setPlainContent(const QString& text);
     int toDocument(int position) const;
     int toText(int documentPosition) const;
     const std::vector<int>& breaks() const;

@@ -659,8 +659,8 @@ void Reader::character(char16_t c)
     case Destination::Text:
     case Destination::ListMarker:
         // Control characters, whether from garbage or from an undefined code-page byte, are
-        // dropped; a tab written as it is stays a tab.
-        if (c == u'\t' || (c >= 0x20 && !(c >= 0x7F && c < 0xA0)))
+        // dropped, and so is the document's own mark of a picture; a tab written as it is stays a tab.
+        if (c == u'\t' || (c >= 0x20 && !(c >= 0x7F && c < 0xA0) && c != QChar::ObjectReplacementCharacter))
             put(c);
         break;
     case Destination::LevelText:

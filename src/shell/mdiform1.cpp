@@ -1,6 +1,7 @@
 #include "mdiform1.h"
 
 #include "cardcatalogue.h"
+#include "combinationpage.h"
 #include "dialogs.h"
 #include "donation.h"
 #include "form_einzelkarte.h"
@@ -8,6 +9,8 @@
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
 #include "form_tageskarte.h"
+#include "form_tafel.h"
+#include "form_kombi.h"
 #include "formscrollarea.h"
 #include "product.h"
 #include "readingpane.h"
@@ -24,12 +27,15 @@
 
 namespace {
 
-// Height × width of the main window for the card view and the daily card (twips).
+// Height × width of the main window for the card view, the combination view and the daily card (twips).
 constexpr int cardViewHeight = 12650;
 constexpr int cardViewWidth = 13700;
 // … and for the three-card and small-cross windows.
 constexpr int readingHeight = 13500;
 constexpr int readingWidth = 15000;
+// … and for the grand tableau.
+constexpr int tableauHeight = 12650;
+constexpr int tableauWidth = 13700;
 
 template <class Form> Form* formIn(const QMdiSubWindow* sub)
 {
@@ -100,14 +106,14 @@ void MDIForm1::buildMenus()
         QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
         for (int n = m.first; n < m.first + 18; ++n)
             addItem(menu, QStringLiteral("kombi_") + CardCatalogue::card(n).fileStem,
-                    CardCatalogue::combinationCaption(n), [] {});
+                    CardCatalogue::combinationCaption(n), [this, n] { showCombinations(n); });
     }
 
     QMenu* reading = addMenu("kartenlegen", QStringLiteral("Kartenlegen"));
     addItem(reading, QStringLiteral("tageskarte"), QStringLiteral("Tageskarte"), [this] { openDailyCard(); });
     addItem(reading, QStringLiteral("lege1"), QStringLiteral("3 Karten (VGZ)"), [this] { openThreeCards(); });
     addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [this] { openSmallCross(); });
-    addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [] {});
+    addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [this] { openTableau(); });
 
     QMenu* about = addMenu("ueber", QStringLiteral("Über"));
     addItem(about, QStringLiteral("quintara"), QStringLiteral("Madame Quintara"), [this] { showAboutQuintara(); });
@@ -213,6 +219,14 @@ void MDIForm1::showCardNumber(int n)
     showCard(ContentStore::cardPicturePath(ImageSet::Large, n), ContentStore::cardTextPath(n));
 }
 
+void MDIForm1::showCombinations(int n)
+{
+    Form_kombi* view = touch<Form_kombi>(m_combinations);
+    view->fill(m_content.contentPath(ContentStore::cardPicturePath(ImageSet::Large, n)),
+               CombinationPage::read(m_content, n));
+    openWindow(view, cardViewHeight, cardViewWidth);
+}
+
 void MDIForm1::showAboutQuintara()
 {
     showCard(ContentStore::cardPicturePath(ImageSet::Large, 9), QStringLiteral("\\texte\\madame-quintara.rtf"));
@@ -255,6 +269,14 @@ void MDIForm1::openSmallCross()
     openWindow(form, readingHeight, readingWidth);
 }
 
+void MDIForm1::openTableau()
+{
+    Form_tafel* form = touch<Form_tafel>(m_tableau);
+    form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-tafel.jpg")));
+    form->showIntroduction();
+    openWindow(form, tableauHeight, tableauWidth);
+}
+
 Form_intro* MDIForm1::introForm() const { return formIn<Form_intro>(m_intro); }
 
 Form_einzelkarte* MDIForm1::cardViewForm() const { return formIn<Form_einzelkarte>(m_cardView); }
@@ -264,3 +286,5 @@ Form_kartenlegen* MDIForm1::threeCardsForm() const { return formIn<Form_kartenle
 Form_kleineskreuz* MDIForm1::smallCrossForm() const { return formIn<Form_kleineskreuz>(m_smallCross); }
 
 Form_tageskarte* MDIForm1::dailyCardForm() const { return formIn<Form_tageskarte>(m_dailyCard); }
+Form_tafel* MDIForm1::tableauForm() const { return formIn<Form_tafel>(m_tableau); }
+Form_kombi* MDIForm1::combinationForm() const { return formIn<Form_kombi>(m_combinations); }

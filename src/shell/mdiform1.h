@@ -17,6 +17,8 @@ class Form_intro;
 class Form_kartenlegen;
 class Form_kleineskreuz;
 class Form_tageskarte;
+class Form_tafel;
+class Form_kombi;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -40,6 +42,8 @@ public:
     void openWindow(QWidget* form, int heightTwips, int widthTwips);
 
     void showCardNumber(int n);
+    // The combination view of card n: its large picture beside the page of its combination texts.
+    void showCombinations(int n);
     void showAboutQuintara();
     void showAboutAuthors();
     void donate();
@@ -55,6 +59,7 @@ public:
     void openDailyCard() override;
     void openThreeCards() override;
     void openSmallCross();
+    void openTableau();
 
     QMdiArea* area() const { return m_area; }
     // The child windows as they exist now (null when closed or never opened).
@@ -63,6 +68,8 @@ public:
     Form_kartenlegen* threeCardsForm() const;
     Form_kleineskreuz* smallCrossForm() const;
     Form_tageskarte* dailyCardForm() const;
+    Form_tafel* tableauForm() const;
+    Form_kombi* combinationForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 private:
@@ -79,4 +86,6 @@ private:
     QPointer<QMdiSubWindow> m_threeCards;
     QPointer<QMdiSubWindow> m_smallCross;
     QPointer<QMdiSubWindow> m_dailyCard;
+    QPointer<QMdiSubWindow> m_tableau;
+    QPointer<QMdiSubWindow> m_combinations;
 };

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void missingFileKeepsTheContent();
     void plainTextComesInTheBaseFont();
     void footerPresetAppendsOnce();
+    void newTextDropsTheCaretFormat();
+    void formatEditMergesEveryRange();
 };
 
 void TestRichTextView::textUsesCrLf()
@@ -140,9 +142,13 @@ void TestRichTextView::loadFile()
     content.write(QStringLiteral("\\texte\\x"), bytes);
     RichTextView view;
     view.setText(QStringLiteral("vorher"));
+    view.setSelLength(6);
+    view.setSelBold(true);
     view.setSelStart(3);
     QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\x"))));
     QVERIFY(view.text().startsWith(text));
+    // The new text does not take the format the caret had before.
+    QVERIFY(formatAt(view, 1).fontWeight() <= QFont::Normal);
     QCOMPARE(view.selStart(), 0);
     QCOMPARE(view.fileName(), content.path(QStringLiteral("\\texte\\x")));
 }
@@ -187,6 +193,58 @@ void TestRichTextView::footerPresetAppendsOnce()
     TextPresets::appendFooter(view, QStringLiteral("\r\n\r\n"));
     QCOMPARE(view.text(), QStringLiteral("Text\r\n\r\n") + Product::footer());
     QCOMPARE(view.selStart(), 0);
+    QCOMPARE(view.selLength(), 0);
+}
+
+void TestRichTextView::newTextDropsTheCaretFormat()
+{
+    RichTextView view;
+    view.setBaseFont(QStringLiteral("Times New Roman"), 12.75);
+    view.setText(QStringLiteral("rot und fett"));
+    view.setSelLength(view.textLength());
+    view.setSelColor(Qt::red);
+    view.setSelBold(true);
+    view.setSelFontSize(13);
+    view.setSelStart(4); // after a formatted letter
+    view.setText(QStringLiteral("neu\r\nText"));
+    for (const int at : {1, 6}) {
+        const QTextCharFormat f = formatAt(view, at);
+        QVERIFY(f.foreground().color() != QColor(Qt::red));
+        QVERIFY(f.fontWeight() != QFont::Bold);
+        QCOMPARE(f.font().pointSizeF(), 12.75);
+    }
+    // The caret stands at the start, ready for typing.
+    QTest::keyClicks(view.editor(), QStringLiteral("ganz "));
+    QCOMPARE(view.text(), QStringLiteral("ganz neu\r\nText"));
+}
+
+void TestRichTextView::formatEditMergesEveryRange()
+{
+    RichTextView view;
+    view.setText(QStringLiteral("ab\r\n\r\ncd ef\r\ngh"));
+    view.setSelStart(7);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat red;
+    red.setForeground(Qt::red);
+    {
+        RichTextView::FormatEdit edit(view);
+        edit.merge({0, view.textLength()}, red);
+        for (const TextRange& r : {TextRange{6, 2}, TextRange{7, 3}, TextRange{14, 100}, TextRange{1, 0}})
+            edit.merge(r, bold);
+    }
+    // Each line's characters as bold (1) or not (0): "cd", "d e" and the cut "h" are bold.
+    const QString expected = QStringLiteral("00 .  . 11110 . 01");
+    QString shown;
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+        if (b != view.document()->begin())
+            shown += QStringLiteral(" . ");
+        for (int i = 1; i <= b.length() - 1; ++i)
+            shown += formatAt(view, b.position() + i).fontWeight() == QFont::Bold ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(formatAt(view, 12).foreground().color(), QColor(Qt::red));
+    QCOMPARE(view.selStart(), 7);
     QCOMPARE(view.selLength(), 0);
 }
 

@@ -488,6 +488,8 @@ void TestRtf::malformedInputLoads_data()
     QTest::newRow("NUL bytes") << QByteArray(withNul, sizeof withNul - 1) << "ab\nc";
     QTest::newRow("lone surrogates") << QByteArray("{\\rtf1 a\\u-10188?b\\u-8930?c}") << "abc";
     QTest::newRow("control bytes") << QByteArray("{\\rtf1 a\x01\x1f\x7f\\'81b}") << "ab";
+    // U+FFFC marks a picture in the document; as a character of the text it is dropped.
+    QTest::newRow("object replacement character") << QByteArray("{\\rtf1 a\\u-4?b\\u65532?c}") << "abc";
     QTest::newRow("garbage") << garbage << QString();
     QTest::newRow("truncated in a list table") << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'05")
                                                << "";

@@ -4,6 +4,7 @@
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
 #include "mdiform1.h"
+#include "mouse.h"
 #include "picturecache.h"
 #include "product.h"
 #include "richtextview.h"
@@ -13,6 +14,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+
+using Mouse::doubleClick;
+using Mouse::dragTo;
 
 namespace {
 
@@ -35,32 +39,6 @@ struct App {
     ContentFixture content;
     MDIForm1 window{content.store(), std::make_unique<FakeDialogs>(), std::make_unique<FakeWebOpener>()};
 };
-
-void send(QWidget* w, QEvent::Type type, QPoint pos)
-{
-    QMouseEvent event(type, pos, w->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-// What Qt delivers for a double click: press, release, double click, release.
-void doubleClick(QWidget* w)
-{
-    const QPoint p = w->rect().center();
-    send(w, QEvent::MouseButtonPress, p);
-    send(w, QEvent::MouseButtonRelease, p);
-    send(w, QEvent::MouseButtonDblClick, p);
-    send(w, QEvent::MouseButtonRelease, p);
-}
-
-// Press on the tile, move, release with the pointer over the given point of the window.
-void dragTo(TileWidget* tile, QPoint inForm)
-{
-    const QPoint target = tile->mapFrom(tile->parentWidget(), inForm);
-    send(tile, QEvent::MouseButtonPress, QPoint(5, 5));
-    send(tile, QEvent::MouseMove, target);
-    send(tile, QEvent::MouseButtonRelease, target);
-}
 
 // Lays the tile on a free spot of the surface (left of the scatter range), then turns it.
 void layAndTurn(TileWidget* tile, QPoint spot)

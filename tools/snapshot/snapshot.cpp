@@ -6,16 +6,23 @@
 
 #include "cardtable.h"
 #include "contentstore.h"
+#include "dialogs.h"
 #include "doodlesurface.h"
 #include "form_kartenlegen.h"
 #include "form_intro.h"
 #include "form_kleineskreuz.h"
+#include "form_kombi.h"
+#include "form_tafel.h"
 #include "form_tageskarte.h"
 #include "germanlocale.h"
 #include "mdiform1.h"
+#include "richtextview.h"
+#include "tableaunotebook.h"
 #include "tilewidget.h"
 #include "twips.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -68,6 +75,27 @@ QList<QPointF> swirl()
     return points;
 }
 
+// Turns the cards of a grand tableau reading and chooses the entry of the card turned last.
+Form_tafel& tableauReading(MDIForm1& w, int pattern, const QList<std::pair<int, QPoint>>& cards, const QString& pair)
+{
+    w.openTableau();
+    Form_tafel& form = *w.tableauForm();
+    form.patternOption(pattern)->click();
+    layAndTurn(form, cards);
+    const int entry = form.combinationList()->findText(pair);
+    form.combinationList()->setCurrentIndex(entry);
+    form.chooseCombination(entry);
+    return form;
+}
+
+// Message boxes would wait for a click that never comes: answered at once, shown nowhere.
+class SilentDialogs : public Dialogs {
+public:
+    bool ask(const QString&, const QString&) override { return false; }
+    void inform(const QString&, const QString&, Icon) override {}
+    FileChoice openFile(const QString&, const QString&) override { return {}; }
+};
+
 // Gives a control the keyboard's focus, as Tab does.
 void focus(MDIForm1& window, QWidget* control)
 {
@@ -95,6 +123,13 @@ const Scene scenes[] = {
     {"einzelkarte-12.png", [](MDIForm1& w) { w.showCardNumber(12); }},
     {"urheber.png", [](MDIForm1& w) { w.showAboutAuthors(); }},
     {"madame-quintara.png", [](MDIForm1& w) { w.showAboutQuintara(); }},
+    {"kombi-15.png", [](MDIForm1& w) { w.showCombinations(15); }},
+    {"kombi-15-gesucht.png",
+     [](MDIForm1& w) {
+         w.showCombinations(15);
+         w.combinationForm()->searchText()->setText(QStringLiteral("e"));
+         w.combinationForm()->search();
+     }},
     {"3karten.png", [](MDIForm1& w) { w.openThreeCards(); }},
     {"3karten-gelegt.png", layThreeCards},
     {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
@@ -114,6 +149,37 @@ const Scene scenes[] = {
      }},
     {"tageskarte-gesperrt.png", [](MDIForm1& w) { w.openDailyCard(); }, {{"\\texte\\pwd.txt", "anderes\r\n"}}},
     {"3karten-gelegt-2x.png", layThreeCards, {}, 2},
+    {"tafel.png", [](MDIForm1& w) { w.openTableau(); }},
+    {"tafel-9karten.png",
+     [](MDIForm1& w) {
+         // The middle place of each band: the past at the bottom, the future at the top; Vögel turned last.
+         tableauReading(w, 1, {{36, QPoint(316, 468)}, {31, QPoint(316, 284)}, {12, QPoint(316, 100)}},
+                        QStringLiteral("Vögel - 33. Schlüssel"));
+     }},
+    {"tafel-7erweg.png",
+     [](MDIForm1& w) {
+         // Above the numbered places, clear of the deck.
+         QList<std::pair<int, QPoint>> way;
+         const int cards[] = {29, 3, 17, 22, 9, 25, 31};
+         for (int i = 0; i < 7; ++i)
+             way.append({cards[i], QPoint(61 + 128 * i, 100)});
+         tableauReading(w, 2, way, QStringLiteral("Sonne - 29. Dame"));
+     }},
+    {"tafel-notizbuch.png",
+     [](MDIForm1& w) {
+         Form_tafel& form = tableauReading(w, 0, {{24, QPoint(500, 250)}}, QStringLiteral("Herz - 25. Ring"));
+         TableauNotebook& notebook = form.notebook();
+         notebook.theme()->setText(QStringLiteral("Liebe & Glück?"));
+         notebook.clear();
+         notebook.pane()->setSelStart(notebook.pane()->text().indexOf(QStringLiteral("Datum:")) + 7);
+         notebook.insertDate();
+         notebook.pane()->setSelStart(notebook.pane()->text().indexOf(QStringLiteral("Thema:")) + 7);
+         notebook.insertTheme();
+         notebook.pane()->setSelStart(notebook.pane()->text().indexOf(QStringLiteral("Deutung:")) + 10);
+         notebook.insertShortText();
+         notebook.insertCombinationText();
+         notebook.pane()->setSelStart(0);
+     }},
     // The keyboard's focus on a turned tile, on the shuffle area and on the lily.
     {"3karten-tastatur.png",
      [](MDIForm1& w) {
@@ -183,7 +249,8 @@ int main(int argc, char* argv[])
             if (file.open(QIODevice::WriteOnly))
                 file.write(bytes);
         }
-        MDIForm1 window(scene.ownContent.isEmpty() ? content : ContentStore(ownRoot.path()));
+        MDIForm1 window(scene.ownContent.isEmpty() ? content : ContentStore(ownRoot.path()),
+                        std::make_unique<SilentDialogs>());
         window.start();
         scene.prepare(window);
         QApplication::processEvents();

@@ -1,0 +1,35 @@
+#include "cardpageform.h"
+
+#include "apphost.h"
+#include "picturebox.h"
+#include "picturefile.h"
+#include "richtextview.h"
+#include "textpresets.h"
+#include "twips.h"
+
+CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString& design,
+                           const QString& pictureName, const QString& paneName, const QRect& paneTwips)
+    : ChildForm(host, 12810, 11460), m_picture(new PictureBox(this)), m_text(new RichTextView(this))
+{
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(design)));
+    setBackgroundColor(QColor(128, 64, 0));
+    setBackgroundPicture(QStringLiteral(":/backgrounds/%1.jpg").arg(design));
+
+    m_picture->setObjectName(pictureName);
+    m_picture->setGeometry(Twips::rect(640, 800, 3750, 5685));
+    m_picture->setAccessibleName(QStringLiteral("Kartenbild"));
+    if (const QPixmap initial = PictureFile::load(QStringLiteral(":/pictures/bildrahmen.png")); !initial.isNull())
+        m_picture->setPicture(initial);
+
+    m_text->setObjectName(paneName);
+    m_text->setGeometry(Twips::rect(paneTwips.x(), paneTwips.y(), paneTwips.width(), paneTwips.height()));
+}
+
+void CardPageForm::load()
+{
+    m_picture->setBackColor(TextPresets::darkBrown);
+    m_text->setBackColor(QColor(233, 233, 200));
+    host().maximizeMainWindow();
+    host().maximizeChild(this);
+}

@@ -1,0 +1,107 @@
+#include "form_kombi.h"
+
+#include "apphost.h"
+#include "dialogs.h"
+#include "picturebox.h"
+#include "product.h"
+#include "richtextview.h"
+#include "textpresets.h"
+#include "twips.h"
+#include "wordsearch.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCharFormat>
+
+namespace {
+
+QFont controlFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+QTextCharFormat colourFormat(const QColor& colour)
+{
+    QTextCharFormat f;
+    f.setForeground(colour);
+    return f;
+}
+
+QTextCharFormat footerFormat()
+{
+    QTextCharFormat f = colourFormat(TextPresets::darkBrown);
+    f.setFontPointSize(11);
+    f.setFontFamilies(QStringList{TextPresets::serifFont});
+    return f;
+}
+
+// What a search first gives the whole text, footer block included.
+QTextCharFormat plainFormat()
+{
+    QTextCharFormat f = colourFormat(TextPresets::darkBrown);
+    f.setFontPointSize(13);
+    f.setFontFamilies(QStringList{TextPresets::serifFont});
+    f.setFontWeight(QFont::Normal);
+    f.setFontUnderline(false);
+    return f;
+}
+
+QTextCharFormat markFormat()
+{
+    QTextCharFormat f = colourFormat(QColor(255, 0, 0));
+    f.setFontWeight(QFont::Bold);
+    return f;
+}
+
+} // namespace
+
+Form_kombi::Form_kombi(AppHost& host)
+    : CardPageForm(host, QStringLiteral("Quintara Kombinationen"), QStringLiteral("kombi"),
+                   QStringLiteral("Pic_kombi"), QStringLiteral("text_kombi"), QRect(5640, 840, 6615, 9495)),
+      m_searchText(new QLineEdit(this)), m_searchButton(new QPushButton(this))
+{
+    m_searchText->setObjectName(QStringLiteral("suchtext"));
+    m_searchText->setGeometry(Twips::rect(720, 240, 2175, 375));
+    m_searchText->setFont(controlFont());
+    connect(m_searchText, &QLineEdit::returnPressed, this, &Form_kombi::search);
+
+    m_searchButton->setObjectName(QStringLiteral("Com_suchen"));
+    m_searchButton->setText(QStringLiteral("Suchen"));
+    m_searchButton->setGeometry(Twips::rect(3000, 240, 1335, 375));
+    m_searchButton->setFont(controlFont());
+    m_searchButton->setCursor(Qt::PointingHandCursor);
+    m_searchButton->setStyleSheet(
+        QStringLiteral("QPushButton { border-image: url(:/buttons/knopf-klein.png); color: rgb(60, 30, 10); }"
+                       "QPushButton:pressed { padding-top: 2px; }"));
+    connect(m_searchButton, &QPushButton::clicked, this, &Form_kombi::search);
+
+    pane()->setBaseFont(TextPresets::serifFont, 12.75);
+}
+
+void Form_kombi::fill(const QString& picturePath, const QString& page)
+{
+    picture()->loadPicture(picturePath);
+    // The view's preset comes with the text, so that the pane lays the page out once.
+    pane()->setText(
+        {{page, colourFormat(TextPresets::darkBrown)},
+         {QStringLiteral("\r\n\r\n__________________\r\n\r\n") + Product::footer(), footerFormat()}});
+}
+
+void Form_kombi::search()
+{
+    const QString word = m_searchText->text();
+    RichTextView& pane = *this->pane();
+    const QString text = pane.text();
+    const WordSearch::Result found = WordSearch::find(text, word);
+    {
+        RichTextView::FormatEdit edit(pane);
+        edit.merge({0, int(text.size())}, plainFormat());
+        const QTextCharFormat mark = markFormat();
+        for (const TextRange& range : found.marks)
+            edit.merge(range, mark);
+    }
+    pane.setSelStart(found.caret);
+    host().dialogs().inform(Product::appTitle, WordSearch::message(word, found.count), Dialogs::Icon::None);
+}

@@ -1,0 +1,272 @@
+#include "form_tafel.h"
+
+#include "apphost.h"
+#include "combinationlist.h"
+#include "richtextview.h"
+#include "tableaunotebook.h"
+#include "tableaupane.h"
+#include "tableaupattern.h"
+#include "twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTextFrame>
+
+namespace {
+
+const QColor paneColor(233, 233, 200);
+const QColor frameColor(64, 0, 0);
+const QColor querentColor(228, 35, 9);
+
+// An outline rectangle of a pattern: painted on the table, it takes no mouse input, so a tile
+// dropped over it lands on the table.
+class OutlineShape : public QWidget {
+public:
+    OutlineShape(QWidget* parent, const QColor& color) : QWidget(parent), m_color(color) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(m_color, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+
+private:
+    QColor m_color;
+};
+
+// Option buttons keep the light ground and the dark dot of their indicator.
+void setColors(QWidget* w, const QColor& back, const QColor& text) {
+    QPalette p = w->palette();
+    for (const auto role : {QPalette::Window, QPalette::Button})
+        p.setColor(role, back);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(role, text);
+    if (qobject_cast<QTextEdit*>(w)) {
+        p.setColor(QPalette::Base, back);
+        p.setColor(QPalette::Text, text);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QRadioButton* addOption(QGroupBox* frame, const QString& name, const QString& caption, const QRectF& place) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    option->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    option->setFont(Form_tafel::controlFont());
+    setColors(option, frameColor, Qt::white);
+    return option;
+}
+
+QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, const QRectF& place) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    frame->setFont(Form_tafel::controlFont());
+    setColors(frame, frameColor, Qt::white);
+    return frame;
+}
+
+} // namespace
+
+Form_tafel::Form_tafel(AppHost& host)
+    : CardTableForm(host, TableGeometry::tableau(), 28680, 12765), m_tafeltext(new RichTextView(this)),
+      m_kombitext(new RichTextView(this)), m_kombiliste(new QComboBox(this)), m_kapitel(new QLineEdit(this)) {
+    setWindowTitle(QStringLiteral("Große Tafel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tafel.png")));
+
+    // The marks of the patterns, under everything else.
+    for (const TableauBand& band : TableauBand::all()) {
+        auto* outline = new OutlineShape(this, band.outlineColor);
+        outline->setObjectName(QStringLiteral("rahmen%1").arg(band.number));
+        outline->setGeometry(
+            Twips::rect(band.outline.x(), band.outline.y(), band.outline.width(), band.outline.height()));
+        auto* caption = new QTextEdit(this);
+        caption->setObjectName(QStringLiteral("neunkarten%1").arg(band.number));
+        caption->setGeometry(Twips::rect(band.captionBox.x(), band.captionBox.y(), band.captionBox.width(),
+                                         band.captionBox.height()));
+        caption->setAcceptRichText(false);
+        caption->setFrameShape(QFrame::NoFrame);
+        caption->setFont(controlFont());
+        caption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        caption->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        caption->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+        caption->setPlainText(band.caption);
+        // Narrow margins, so that "Vergangenheit" fits; the first line in the middle of the box.
+        caption->document()->setDocumentMargin(2);
+        QTextFrameFormat margins = caption->document()->rootFrame()->frameFormat();
+        margins.setTopMargin(11);
+        caption->document()->rootFrame()->setFrameFormat(margins);
+        setColors(caption, QColor(64, 64, 64), band.captionColor);
+        m_nineMarks << outline << caption;
+    }
+    QFont placeFont(QStringLiteral("Arial"));
+    placeFont.setPointSizeF(14.25);
+    placeFont.setBold(true);
+    for (const TableauPlace& place : TableauPlace::all()) {
+        auto* label = new QLabel(QString::number(place.number), this);
+        label->setObjectName(QStringLiteral("sieben_0%1").arg(place.number));
+        label->setGeometry(Twips::rect(place.box.x(), place.box.y(), place.box.width(), place.box.height()));
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(placeFont);
+        if (place.end)
+            setColors(label, Qt::white, QColor(255, 0, 0));
+        else
+            setColors(label, QColor(128, 128, 128), Qt::white);
+        m_sevenMarks << label;
+    }
+
+    m_tafeltext->setObjectName(QStringLiteral("tafeltext"));
+    m_tafeltext->setGeometry(Twips::rect(17880, 240, 5655, 5895));
+    m_tafeltext->setText(QStringLiteral("Introtext"));
+
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPointSizeF(9);
+    m_kombiliste->setObjectName(QStringLiteral("kombiliste"));
+    m_kombiliste->setGeometry(Twips::rect(21000, 6840, 2535, 315));
+    m_kombiliste->setEditable(true);
+    m_kombiliste->setInsertPolicy(QComboBox::NoInsert);
+    m_kombiliste->setFont(listFont);
+    showListText(QStringLiteral("Kombiliste (Nachbarkarte)"));
+    // Only choosing an entry loads a text; typing into the field does not, not even when the typing
+    // ends on an entry's label.
+    disconnect(m_kombiliste->lineEdit(), &QLineEdit::editingFinished, m_kombiliste, nullptr);
+    connect(m_kombiliste, &QComboBox::activated, this, &Form_tafel::chooseCombination);
+
+    m_kombitext->setObjectName(QStringLiteral("kombitext"));
+    m_kombitext->setGeometry(Twips::rect(17880, 7440, 5655, 2535));
+    m_kombitext->setText(QStringLiteral("Introtext"));
+
+    // The card turned last, as text.
+    m_kapitel->setObjectName(QStringLiteral("Text_kapitel"));
+    m_kapitel->setGeometry(Twips::rect(18120, 11160, 1335, 375));
+    m_kapitel->setText(QStringLiteral("Text1"));
+    m_kapitel->hide();
+
+    QGroupBox* querent =
+        addFrame(this, "Frame1", QStringLiteral("Geschlecht"), QRectF(23760, 240, 1815, 1095));
+    m_mann = addOption(querent, QStringLiteral("Option_mann"), QStringLiteral("Mann"),
+                       QRectF(120, 240, 1575, 315));
+    m_frau = addOption(querent, QStringLiteral("Option_frau"), QStringLiteral("Frau"),
+                       QRectF(120, 600, 1575, 315));
+    m_frau->setChecked(true);
+
+    QGroupBox* patterns =
+        addFrame(this, "Frame2", QStringLiteral("Legemuster"), QRectF(25800, 240, 2655, 1095));
+    auto* patternGroup = new QButtonGroup(this);
+    for (std::size_t i = 0; i < m_patterns.size(); ++i) {
+        const TableauPattern& pattern = TableauPattern::all()[i];
+        m_patterns[i] = addOption(patterns, pattern.optionName, pattern.name, pattern.option);
+        patternGroup->addButton(m_patterns[i], int(i));
+    }
+    m_patterns[0]->setChecked(true);
+    // A pattern is applied when it becomes the chosen one; clicking the chosen one again keeps the notes.
+    connect(patternGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) choosePattern(index);
+    });
+
+    m_notebook = new TableauNotebook(*this, this->host());
+
+    table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
+    table().setContinuation([this](int card) { showTurnedCard(card); });
+    createTiles();
+}
+
+QFont Form_tafel::controlFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+QString Form_tafel::contentPath(const QString& relativePath) const {
+    return host().content().contentPath(relativePath);
+}
+
+int Form_tafel::currentCard() const {
+    return m_kapitel->text().toInt();
+}
+
+void Form_tafel::load() {
+    host().maximizeMainWindow();
+    m_tafeltext->setBackColor(paneColor);
+    m_kombitext->setBackColor(paneColor);
+    TableauPane::applyPreset(*m_tafeltext);
+    TableauPane::applyPreset(*m_kombitext);
+    m_notebook->showGuide();
+    showMarks(TableauPattern::all()[0]);
+    setTilePointers();
+    table().scatter();
+}
+
+void Form_tafel::showMarks(const TableauPattern& pattern) {
+    for (QWidget* mark : std::as_const(m_sevenMarks))
+        mark->setVisible(pattern.sevenPlaces);
+    for (QWidget* mark : std::as_const(m_nineMarks))
+        mark->setVisible(pattern.nineBands);
+}
+
+void Form_tafel::showIntroduction() {
+    m_tafeltext->loadFile(contentPath(TableauPattern::all()[0].instructions));
+    const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
+    if (m_kombitext->loadFile(combinationIntro)) m_combinationFile = combinationIntro;
+    TableauPane::applyPreset(*m_tafeltext);
+    TableauPane::applyPreset(*m_kombitext);
+}
+
+void Form_tafel::choosePattern(int index) {
+    const TableauPattern& pattern = TableauPattern::all()[std::size_t(index)];
+    showMarks(pattern);
+    m_tafeltext->setBackColor(paneColor);
+    m_kombitext->setBackColor(paneColor);
+    TableauPane::show(*m_tafeltext, contentPath(pattern.instructions));
+    const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
+    m_combinationFile = TableauPane::show(*m_kombitext, combinationIntro) ? combinationIntro : QString();
+    m_notebook->showGuide();
+}
+
+void Form_tafel::markQuerent(CardTile& tile) const {
+    const bool querent = (tile.card == 29 && m_frau->isChecked()) || (tile.card == 28 && m_mann->isChecked());
+    if (!querent || tile.picture.isNull()) return;
+    // A red strip along the right and lower edges. The tile is sized from its picture, not from
+    // its former size, so that it never grows on repeated turns.
+    tile.backColor = querentColor;
+    tile.width = Twips::fromPixels(tile.picture.width()) + 100;
+    tile.height = Twips::fromPixels(tile.picture.height()) + 100;
+}
+
+void Form_tafel::showTurnedCard(int card) {
+    TableauPane::show(*m_tafeltext, contentPath(ContentStore::shortTextPath(card)), TableauPane::Bold::Off);
+    m_kapitel->setText(QString::number(card));
+    m_kombiliste->clear();
+    m_kombiliste->addItems(CombinationList::labels(card));
+    m_kombiliste->setCurrentIndex(-1);
+    showListText(QStringLiteral("Kombiliste (Nachbarkarten)"));
+}
+
+void Form_tafel::showListText(const QString& text) {
+    m_kombiliste->setEditText(text);
+    m_kombiliste->lineEdit()->setCursorPosition(0); // the beginning shows where the field is too narrow
+}
+
+void Form_tafel::chooseCombination(int index) {
+    const int card = currentCard();
+    const int partner = CombinationList::partner(card, m_kombiliste->itemText(index));
+    m_kombitext->setText(QString());
+    m_combinationFile.clear();
+    if (partner) {
+        const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
+        if (m_kombitext->loadFile(path)) m_combinationFile = path;
+    }
+    TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
+}

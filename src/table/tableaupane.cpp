@@ -1,0 +1,26 @@
+#include "tableaupane.h"
+
+#include "richtextview.h"
+
+namespace TableauPane {
+
+void applyPreset(RichTextView& pane, Bold bold) {
+    pane.setSelStart(0);
+    pane.setSelLength(pane.textLength());
+    pane.setSelFontName(QStringLiteral("Arial"));
+    pane.setSelFontSize(11);
+    pane.setSelColor(QColor(25, 25, 25));
+    pane.setSelLeftIndent(150);
+    pane.setSelRightIndent(150);
+    if (bold == Bold::Off) pane.setSelBold(false);
+    pane.setSelStart(0);
+}
+
+bool show(RichTextView& pane, const QString& path, Bold bold) {
+    pane.setText(QString());
+    const bool loaded = pane.loadFile(path);
+    applyPreset(pane, bold);
+    return loaded;
+}
+
+} // namespace TableauPane
