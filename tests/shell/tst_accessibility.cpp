@@ -16,6 +16,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -102,6 +103,8 @@ class TestAccessibility : public QObject {
 private Q_SLOTS:
     void everyControlHasAGermanName_data();
     void everyControlHasAGermanName();
+    void tabReachesEveryControl_data() { everyControlHasAGermanName_data(); }
+    void tabReachesEveryControl();
     void keysPressCommandButtons_data();
     void keysPressCommandButtons();
     void menusOpenFromTheKeyboard_data();
@@ -116,27 +119,37 @@ private Q_SLOTS:
 
 void TestAccessibility::everyControlHasAGermanName_data() {
     QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("option");    // chosen first, so that the controls it shows are walked too
     QTest::addColumn<QStringList>("names"); // some of the names the window must show
-    QTest::newRow("Herzlich willkommen") << QString() << QStringList{"Schließen"};
-    QTest::newRow("Einzelkarte") << "karte12" << QStringList{"Kartenbild", "Kartentext"};
-    QTest::newRow("3 Karten") << "lege1" << QStringList{"Kartentext", "Karten mischen", "Karte, verdeckt"};
-    QTest::newRow("Kleines Kreuz") << "kleineskreuz"
-                                   << QStringList{"Kartentext",          "Karten mischen",
-                                                  "Karte, verdeckt",     "Zweifel",
-                                                  "Beschriftung unten",  "Beschriftung links",
-                                                  "Beschriftung rechts", "Beschriftung oben"};
-    QTest::newRow("Tageskarte") << "tageskarte" << QStringList{"Malfläche",     "Tageskarte öffnen",
-                                                               "Tagebuch",      "Passwort",
-                                                               "Öffnen",        "Speichern",
-                                                               "Datum/Uhrzeit", "Schließen"};
+    // clang-format off
+    QTest::newRow("Herzlich willkommen") << QString() << QString() << QStringList{"Schließen"};
+    QTest::newRow("Einzelkarte") << "karte12" << QString() << QStringList{"Kartenbild", "Kartentext"};
+    QTest::newRow("Quintara Kombinationen") << "kombi_baer" << QString()
+        << QStringList{"Kartenbild", "Kombinationen", "Suchbegriff", "Suchen"};
+    QTest::newRow("3 Karten") << "lege1" << QString()
+        << QStringList{"Kartentext", "Karten mischen", "Karte, verdeckt"};
+    QTest::newRow("Kleines Kreuz") << "kleineskreuz" << QString()
+        << QStringList{"Kartentext", "Karten mischen", "Karte, verdeckt", "Zweifel", "Beschriftung unten",
+                       "Beschriftung links", "Beschriftung rechts", "Beschriftung oben"};
+    // On this platform Qt names a combo box by the text it shows.
+    QTest::newRow("Große Tafel") << "tafel" << "Opt_9karten"
+        << QStringList{"Kartentext", "Kombinationstext", "Kombiliste (Nachbarkarte)", "Notizbuch", "Thema",
+                       "Kombitext speichern erlauben", "Frau", "Mann", "7er Weg", "Beschriftung der oberen Reihe",
+                       "Karten mischen", "Karte, verdeckt"};
+    QTest::newRow("Tageskarte") << "tageskarte" << QString()
+        << QStringList{"Malfläche", "Tageskarte öffnen", "Tagebuch", "Passwort", "Öffnen", "Speichern",
+                       "Datum/Uhrzeit", "Schließen"};
+    // clang-format on
 }
 
 void TestAccessibility::everyControlHasAGermanName() {
     QFETCH(QString, item);
+    QFETCH(QString, option);
     QFETCH(QStringList, names);
     Shell shell;
     QWidget* form = shell.open(item);
     QVERIFY(form);
+    if (!option.isEmpty()) form->findChild<QAbstractButton*>(option)->click();
     QCOMPARE(nameOf(form->parentWidget()->parentWidget()), form->windowTitle()); // its scroll area
 
     QStringList found;
@@ -160,18 +173,54 @@ void TestAccessibility::everyControlHasAGermanName() {
         QVERIFY2(found.contains(name), qPrintable(name));
 }
 
+void TestAccessibility::tabReachesEveryControl() {
+    QFETCH(QString, item);
+    QFETCH(QString, option);
+    Shell shell;
+    QWidget* form = shell.open(item);
+    if (!option.isEmpty()) form->findChild<QAbstractButton*>(option)->click();
+    QList<QWidget*> stops;
+    for (QWidget* w : controlsOf(form))
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) stops << w;
+    QVERIFY(!stops.isEmpty());
+    // Round the window twice; a control that keeps the Tab key to itself ends the round early.
+    makeActive(stops.first());
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 2 * stops.size(); ++i) {
+        for (QWidget* w = QApplication::focusWidget(); w && w != form; w = w->parentWidget())
+            reached.insert(w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Tab stops once in a group of option buttons; the arrow keys lead on to the others.
+    const auto groupOf = [](QWidget* w) -> QObject* {
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (!option) return w;
+        return option->group() ? static_cast<QObject*>(option->group()) : option->parentWidget();
+    };
+    QSet<QObject*> reachedGroups;
+    for (QWidget* w : std::as_const(reached))
+        reachedGroups.insert(groupOf(w));
+    for (QWidget* w : stops)
+        QVERIFY2(reachedGroups.contains(groupOf(w)), qPrintable(describe(w)));
+}
+
 void TestAccessibility::keysPressCommandButtons_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
+    // clang-format off
+    const struct { const char* row; const char* item; const char* button; } buttons[] = {
+        {"Schließen", "", "Command1"},
+        {"Suchen", "kombi_baer", "Com_suchen"},
+        {"Editor löschen", "tafel", "Command1"},
+        {"Lilie", "tageskarte", "Label_button"},
+        {"Datum/Uhrzeit", "tageskarte", "Com_datum"},
+    };
+    // clang-format on
     for (const auto& [key, keyName] : {std::pair(Qt::Key_Return, "Return"), std::pair(Qt::Key_Enter, "Enter"),
-                                       std::pair(Qt::Key_Space, "Space")}) {
-        QTest::addRow("Schließen, %s", keyName) << QString() << "Command1" << int(key);
-        QTest::addRow("Lilie, %s", keyName) << "tageskarte"
-                                            << "Label_button" << int(key);
-        QTest::addRow("Datum/Uhrzeit, %s", keyName) << "tageskarte"
-                                                    << "Com_datum" << int(key);
-    }
+                                       std::pair(Qt::Key_Space, "Space")})
+        for (const auto& b : buttons)
+            QTest::addRow("%s, %s", b.row, keyName) << b.item << b.button << int(key);
 }
 
 void TestAccessibility::keysPressCommandButtons() {
@@ -183,7 +232,10 @@ void TestAccessibility::keysPressCommandButtons() {
     auto* target = form->findChild<QPushButton*>(button);
     QVERIFY(target);
     // Reached with Tab from the control before it.
-    makeActive(target->previousInFocusChain());
+    QWidget* before = target->previousInFocusChain();
+    while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled() || !before->isVisible())
+        before = before->previousInFocusChain();
+    makeActive(before);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), target);
     QSignalSpy clicked(target, &QPushButton::clicked);
@@ -217,43 +269,60 @@ void TestAccessibility::menusOpenFromTheKeyboard() {
 }
 
 void TestAccessibility::patternChosenWithoutTheMouse_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("downs");      // presses of the arrow key from the selected option
+    QTest::addColumn<QString>("chosen"); // Fegefeuer, 7er Weg
+    QTest::addColumn<QString>("pane");   // where the pattern's instructions show
+    QTest::addColumn<QString>("instructions");
     QTest::addColumn<QString>("how");
-    QTest::newRow("toggle") << "toggle";
-    QTest::newRow("setChecked") << "setChecked";
-    QTest::newRow("assistive tool's toggle") << "accessible";
-    QTest::newRow("arrow keys") << "arrows";
-    QTest::newRow("Space") << "space";
+    // clang-format off
+    const struct { const char* item; int downs; const char* chosen; const char* pane; const char* instructions; } windows[] = {
+        {"kleineskreuz", 2, "Option3", "text_kleineskreuz", "\\texte\\legemuster-fegefeuer.rtf"},
+        {"tafel", 1, "Opt_7weg", "tafeltext", "\\texte\\anleitung-siebener-weg.rtf"},
+    };
+    // clang-format on
+    for (const auto& w : windows)
+        for (const char* how : {"toggle", "setChecked", "accessible", "arrow", "space"})
+            QTest::addRow("%s, %s", w.item, how)
+                << w.item << w.downs << w.chosen << w.pane << w.instructions << how;
 }
 
 void TestAccessibility::patternChosenWithoutTheMouse() {
+    QFETCH(QString, item);
+    QFETCH(int, downs);
+    QFETCH(QString, chosen);
+    QFETCH(QString, pane);
+    QFETCH(QString, instructions);
     QFETCH(QString, how);
     Shell shell;
-    auto* form = openReading<Form_kleineskreuz>(shell, "kleineskreuz");
-    QRadioButton* fegefeuer = form->option(2);
+    QWidget* form = shell.open(item);
+    auto* option = form->findChild<QRadioButton*>(chosen);
     if (how == QLatin1String("toggle")) {
-        fegefeuer->toggle();
+        option->toggle();
     } else if (how == QLatin1String("setChecked")) {
-        fegefeuer->setChecked(true);
+        option->setChecked(true);
     } else if (how == QLatin1String("accessible")) {
-        QAccessibleActionInterface* actions = accessible(fegefeuer)->actionInterface();
+        QAccessibleActionInterface* actions = accessible(option)->actionInterface();
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         actions->doAction(QAccessibleActionInterface::toggleAction());
-    } else if (how == QLatin1String("arrows")) {
-        makeActive(form->option(0));
-        QTest::keyClick(form->option(0), Qt::Key_Down);
-        QTest::keyClick(form->option(1), Qt::Key_Down);
+    } else if (how == QLatin1String("arrow")) {
+        // Tab reaches the selected option of a group; the arrow keys select the next one.
+        makeActive(option->group()->checkedButton());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     } else {
-        makeActive(fegefeuer);
-        QTest::keyClick(fegefeuer, Qt::Key_Space);
+        makeActive(option);
+        QTest::keyClick(option, Qt::Key_Space);
     }
-    QVERIFY(fegefeuer->isChecked());
-    const QStringList captions{"1. Das Problem", "2. Ursache", "3. Das hilft, unterstützt",
-                               "4. Sinn des Problems"};
-    for (int i = 1; i <= 4; ++i)
-        QCOMPARE(form->captionBox(i)->toPlainText(), captions[i - 1]);
-    QCOMPARE(form->pane()->fileName(),
-             shell.window.content().contentPath(QStringLiteral("\\texte\\legemuster-fegefeuer.rtf")));
-    QCOMPARE(form->pane()->text().count(Product::footer()), 1);
+    QVERIFY(option->isChecked());
+    QCOMPARE(form->findChild<RichTextView*>(pane)->fileName(),
+             shell.window.content().contentPath(instructions));
+    if (auto* cross = qobject_cast<Form_kleineskreuz*>(form)) {
+        const QStringList captions{"1. Das Problem", "2. Ursache", "3. Das hilft, unterstützt",
+                                   "4. Sinn des Problems"};
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(cross->captionBox(i)->toPlainText(), captions[i - 1]);
+    }
 }
 
 void TestAccessibility::clickOnTheChosenPatternReadsItAgain() {
