@@ -7,7 +7,6 @@
 #include "form_intro.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
-#include "form_tageskarte.h"
 #include "mdiform1.h"
 #include "picturebox.h"
 #include "product.h"
@@ -39,16 +38,18 @@ struct Shell {
         QApplication::setActiveWindow(&window);
     }
     QTemporaryDir userRoot;
-    FakeDialogs* dialogs = new FakeDialogs;
-    MDIForm1 window{ContentStore(shippedContentRoot(), userRoot.path()), std::unique_ptr<Dialogs>(dialogs),
+    MDIForm1 window{ContentStore(shippedContentRoot(), userRoot.path()), std::make_unique<FakeDialogs>(),
                     std::make_unique<FakeWebOpener>()};
 
-    // Opens a window through its menu entry (none: the welcome window of the start) and returns it.
-    QWidget* open(const QString& item) {
+    // Opens a window through its menu entry (none: the welcome window of the start), chooses the
+    // option of that name when one is given, and returns the window.
+    QWidget* open(const QString& item, const QString& option = {}) {
         if (!item.isEmpty()) window.findChild<QAction*>(item)->trigger();
         QMdiSubWindow* sub = window.area()->activeSubWindow();
         auto* scroll = sub ? qobject_cast<QScrollArea*>(sub->widget()) : nullptr;
-        return scroll ? scroll->widget() : nullptr;
+        QWidget* form = scroll ? scroll->widget() : nullptr;
+        if (form && !option.isEmpty()) form->findChild<QAbstractButton*>(option)->click();
+        return form;
     }
 };
 
@@ -147,9 +148,8 @@ void TestAccessibility::everyControlHasAGermanName() {
     QFETCH(QString, option);
     QFETCH(QStringList, names);
     Shell shell;
-    QWidget* form = shell.open(item);
+    QWidget* form = shell.open(item, option);
     QVERIFY(form);
-    if (!option.isEmpty()) form->findChild<QAbstractButton*>(option)->click();
     QCOMPARE(nameOf(form->parentWidget()->parentWidget()), form->windowTitle()); // its scroll area
 
     QStringList found;
@@ -177,8 +177,7 @@ void TestAccessibility::tabReachesEveryControl() {
     QFETCH(QString, item);
     QFETCH(QString, option);
     Shell shell;
-    QWidget* form = shell.open(item);
-    if (!option.isEmpty()) form->findChild<QAbstractButton*>(option)->click();
+    QWidget* form = shell.open(item, option);
     QList<QWidget*> stops;
     for (QWidget* w : controlsOf(form))
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) stops << w;
