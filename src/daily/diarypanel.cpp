@@ -4,6 +4,7 @@
 #include "contentstore.h"
 #include "dialogs.h"
 #include "diaryfiles.h"
+#include "platebutton.h"
 #include "product.h"
 #include "richtextview.h"
 #include "textpresets.h"
@@ -34,6 +35,7 @@ DiaryPanel::DiaryPanel(QWidget& form, AppHost& host)
       m_password(new QLineEdit(&form))
 {
     m_pane->setObjectName(QStringLiteral("tagebuch"));
+    m_pane->setPaneName(QStringLiteral("Tagebuch"));
     m_pane->setGeometry(Twips::rect(13800, 1680, 6495, 7095));
     m_pane->setBaseFont(TextPresets::serifFont, fontSize);
     m_pane->setText(QStringLiteral("Kein Zugriff ohne Passwort"));
@@ -44,6 +46,7 @@ DiaryPanel::DiaryPanel(QWidget& form, AppHost& host)
     addButton("Com_schliessen", QStringLiteral("Schließen"), 19200, 1215, &DiaryPanel::close);
 
     m_password->setObjectName(QStringLiteral("zugang"));
+    m_password->setAccessibleName(QStringLiteral("Passwort"));
     m_password->setGeometry(Twips::rect(13920, 9960, 1575, 375));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setFont(buttonFont());
@@ -61,10 +64,7 @@ QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int
     button->setObjectName(QLatin1String(name));
     button->setGeometry(Twips::rect(left, 9480, width, 375));
     button->setFont(buttonFont());
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { border-image: url(:/buttons/knopf-klein.png); color: rgb(60, 30, 10); }"
-                       "QPushButton:pressed { padding-top: 2px; }"));
+    PlateButton::dress(*button, QStringLiteral(":/buttons/knopf-klein.png"));
     connect(button, &QPushButton::clicked, this, action);
     return button;
 }

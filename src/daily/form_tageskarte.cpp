@@ -5,6 +5,7 @@
 #include "dailynumber.h"
 #include "diarypanel.h"
 #include "doodlesurface.h"
+#include "keyboardcontrols.h"
 #include "randomsource.h"
 #include "textpresets.h"
 #include "twips.h"
@@ -29,6 +30,7 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
 
     m_surface->setGeometry(rect());
     m_surface->lower();
+    m_surface->setAccessibleName(QStringLiteral("Malgrund"));
 
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(Twips::rect(1320, 1200, 7215, 1095));
@@ -39,6 +41,9 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setGeometry(Twips::rect(1680, 3120, 6405, 3735));
     m_picture1->setCursor(Qt::CrossCursor);
+    m_picture1->setAccessibleName(QStringLiteral("Malfläche"));
+    m_picture1->setAccessibleDescription(
+        QStringLiteral("Mit gedrückter linker Maustaste malen; beim Loslassen wird die Tageskarte gezogen."));
     connect(m_picture1, &DoodleSurface::released, this,
             [this](Qt::MouseButton, QPointF at) { drawCardNumber(at); });
     connect(m_picture1, &DoodleSurface::doubleClicked, m_picture1, &DoodleSurface::clear);
@@ -46,8 +51,14 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     m_lily->setObjectName(QStringLiteral("Label_button"));
     m_lily->setGeometry(Twips::rect(9480, 3120, 2535, 2535));
     m_lily->setFlat(true);
-    m_lily->setFocusPolicy(Qt::NoFocus);
-    m_lily->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    m_lily->setAccessibleName(QStringLiteral("Tageskarte öffnen"));
+    // Not by click, so that a mouse user never sees the focus frame on the picture.
+    m_lily->setFocusPolicy(Qt::TabFocus);
+    KeyboardControls::pressWithEnter(*m_lily);
+    // With the keyboard's focus a dashed ring lies round the painted medallion.
+    m_lily->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"
+                                         "QPushButton:focus { border: 3px dashed rgb(60, 30, 10);"
+                                         " border-radius: 81px; margin: 3px; }"));
     m_lily->setToolTip(QStringLiteral("Doppelklick öffnet Tageskarte"));
     const QPixmap lilyPointer(QStringLiteral(":/cursors/lilie.png"));
     m_lily->setCursor(lilyPointer.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(lilyPointer));

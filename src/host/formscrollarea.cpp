@@ -7,6 +7,8 @@ FormScrollArea::FormScrollArea(QWidget* form, QWidget* parent) : QScrollArea(par
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setWidget(form);
+    // It takes the focus to scroll with the keys; it is named after its window.
+    setAccessibleName(form->windowTitle());
     fit();
 }
 

@@ -39,6 +39,9 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextE
     layout->addWidget(m_edit);
     m_edit->setAcceptRichText(false);
     m_edit->setFrameShape(QFrame::NoFrame);
+    // Tab moves on to the next control, so that the keyboard never stays caught in a pane (the
+    // main window takes Ctrl+Tab to change windows).
+    m_edit->setTabChangesFocus(true);
     setFocusProxy(m_edit);
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] { m_breaksDirty = true; });
 }
@@ -226,6 +229,13 @@ void RichTextView::setBackColor(const QColor& color)
     QPalette p = m_edit->palette();
     p.setColor(QPalette::Base, color);
     m_edit->setPalette(p);
+}
+
+// The editor takes the focus, so it carries the name.
+void RichTextView::setPaneName(const QString& name, const QString& description)
+{
+    m_edit->setAccessibleName(name);
+    m_edit->setAccessibleDescription(description);
 }
 
 void RichTextView::setBaseFont(const QString& family, double points)

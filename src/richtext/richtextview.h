@@ -69,6 +69,8 @@ public:
     void setSelRightIndent(int twips);
 
     void setBackColor(const QColor& color);
+    // What assistive technology calls the pane, after its role in the window, and what it tells of it.
+    void setPaneName(const QString& name, const QString& description = {});
     // The font of plain text set through setText.
     void setBaseFont(const QString& family, double points);
 

@@ -18,6 +18,7 @@ CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString&
 
     m_picture->setObjectName(pictureName);
     m_picture->setGeometry(Twips::rect(640, 800, 3750, 5685));
+    m_picture->setAccessibleName(QStringLiteral("Kartenbild"));
     if (const QPixmap initial = PictureFile::load(QStringLiteral(":/pictures/bildrahmen.png")); !initial.isNull())
         m_picture->setPicture(initial);
 

@@ -9,6 +9,7 @@ Form_einzelkarte::Form_einzelkarte(AppHost& host)
                    QStringLiteral("Pic_einzelkarte"), QStringLiteral("text_einzelkarte"),
                    QRect(5640, 960, 6615, 9375))
 {
+    pane()->setPaneName(QStringLiteral("Kartentext"));
 }
 
 bool Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)

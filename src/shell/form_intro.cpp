@@ -2,6 +2,7 @@
 
 #include "apphost.h"
 #include "contentstore.h"
+#include "platebutton.h"
 #include "twips.h"
 
 #include <QPushButton>
@@ -19,10 +20,7 @@ Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(
     font.setPointSizeF(9.75);
     font.setBold(true);
     m_command1->setFont(font);
-    m_command1->setCursor(Qt::PointingHandCursor);
-    m_command1->setStyleSheet(QStringLiteral(
-        "QPushButton { border-image: url(:/buttons/knopf-gross.png); color: rgb(60, 30, 10); }"
-        "QPushButton:pressed { padding-top: 2px; }"));
+    PlateButton::dress(*m_command1, QStringLiteral(":/buttons/knopf-gross.png"));
     connect(m_command1, &QPushButton::clicked, this, [this] {
         this->host().closeChild(this);
         this->host().openDailyCard();

@@ -3,6 +3,7 @@
 #include "apphost.h"
 #include "dialogs.h"
 #include "picturebox.h"
+#include "platebutton.h"
 #include "product.h"
 #include "richtextview.h"
 #include "textpresets.h"
@@ -64,6 +65,7 @@ Form_kombi::Form_kombi(AppHost& host)
 {
     m_searchText->setObjectName(QStringLiteral("suchtext"));
     m_searchText->setGeometry(Twips::rect(720, 240, 2175, 375));
+    m_searchText->setAccessibleName(QStringLiteral("Suchbegriff"));
     m_searchText->setFont(controlFont());
     connect(m_searchText, &QLineEdit::returnPressed, this, &Form_kombi::search);
 
@@ -71,13 +73,12 @@ Form_kombi::Form_kombi(AppHost& host)
     m_searchButton->setText(QStringLiteral("Suchen"));
     m_searchButton->setGeometry(Twips::rect(3000, 240, 1335, 375));
     m_searchButton->setFont(controlFont());
-    m_searchButton->setCursor(Qt::PointingHandCursor);
-    m_searchButton->setStyleSheet(
-        QStringLiteral("QPushButton { border-image: url(:/buttons/knopf-klein.png); color: rgb(60, 30, 10); }"
-                       "QPushButton:pressed { padding-top: 2px; }"));
+    PlateButton::dress(*m_searchButton, QStringLiteral(":/buttons/knopf-klein.png"));
     connect(m_searchButton, &QPushButton::clicked, this, &Form_kombi::search);
 
     pane()->setBaseFont(TextPresets::serifFont, 12.75);
+    pane()->setPaneName(QStringLiteral("Kombinationen"),
+                        QStringLiteral("Die Bedeutung der Karte mit jeder der anderen 35 Karten"));
 }
 
 void Form_kombi::fill(const QString& picturePath, const QString& page)

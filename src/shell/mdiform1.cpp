@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -124,6 +125,10 @@ void MDIForm1::buildMenus()
     QAction* exitItem = bar->addAction(QStringLiteral("Beenden"));
     exitItem->setObjectName(QStringLiteral("beenden"));
     connect(exitItem, &QAction::triggered, this, &MDIForm1::askExit);
+
+    // F10 opens the first menu, as on the desktop; Alt alone reaches the menu bar through Qt.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, bar, [bar] { bar->setActiveAction(bar->actions().first()); });
 }
 
 void MDIForm1::start()

@@ -2,6 +2,7 @@
 
 #include "apphost.h"
 #include "picturecache.h"
+#include "pressablewidget.h"
 #include "randomsource.h"
 #include "tilewidget.h"
 #include "twips.h"
@@ -9,22 +10,35 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 // The transparent click area that shuffles the deck.
-class ShuffleArea : public QWidget {
+class ShuffleArea : public PressableWidget {
 public:
-    explicit ShuffleArea(QWidget* parent) : QWidget(parent)
+    explicit ShuffleArea(QWidget* parent) : PressableWidget(parent)
     {
         setObjectName(QStringLiteral("Label_mischen"));
+        setAccessibleName(QStringLiteral("Karten mischen"));
         const QPixmap hand(QStringLiteral(":/cursors/hand.png"));
         setCursor(hand.isNull() ? QCursor(Qt::OpenHandCursor) : QCursor(hand));
     }
     std::function<void()> onClick;
+    void press() override
+    {
+        if (onClick)
+            onClick();
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-            onClick();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            press();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintFocus(painter);
     }
 };
 
@@ -60,6 +74,11 @@ CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry, doubl
     connect(&m_table, &CardTable::tileChanged, this, [this](int card) {
         if (TileWidget* t = tile(card))
             t->sync();
+        // Once for a whole shuffle, after its last tile.
+        if (!m_tabOrderPending) {
+            m_tabOrderPending = true;
+            QMetaObject::invokeMethod(this, &CardTableForm::orderTilesByPlace, Qt::QueuedConnection);
+        }
     });
 }
 
@@ -71,6 +90,21 @@ void CardTableForm::createTiles()
 {
     for (int n = 1; n <= int(m_tiles.size()); ++n)
         m_tiles[std::size_t(n - 1)] = new TileWidget(*this, m_table, n);
+}
+
+void CardTableForm::orderTilesByPlace()
+{
+    m_tabOrderPending = false;
+    if (!m_tiles.front())
+        return;
+    std::array<TileWidget*, 36> order = m_tiles;
+    std::stable_sort(order.begin(), order.end(), [this](const TileWidget* a, const TileWidget* b) {
+        const CardTile& ta = m_table.tile(a->card());
+        const CardTile& tb = m_table.tile(b->card());
+        return std::pair(ta.top, ta.left) < std::pair(tb.top, tb.left);
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void CardTableForm::setTilePointers()

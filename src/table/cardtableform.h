@@ -10,7 +10,8 @@ class ShuffleArea;
 class TileWidget;
 
 // A window with a card table: the 36 tiles on the window's surface, the shuffle area, and the
-// drag of a tile with an outline that follows the pointer.
+// drag of a tile with an outline that follows the pointer. Tab visits the tiles from the top of
+// the table down, as they lie now, so that the keyboard's order never tells a face-down card.
 class CardTableForm : public ChildForm {
     Q_OBJECT
 public:
@@ -35,9 +36,13 @@ protected:
     void createTiles();
 
 private:
+    // The tiles' keyboard order after the table changed.
+    void orderTilesByPlace();
+
     CardTable m_table;
     std::array<TileWidget*, 36> m_tiles{};
     ShuffleArea* m_shuffle;
     DragOutline* m_outline;
     QPoint m_grabOffset;
+    bool m_tabOrderPending = false;
 };

@@ -1,6 +1,7 @@
 #include "form_kleineskreuz.h"
 
 #include "apphost.h"
+#include "keyboardcontrols.h"
 #include "readingpane.h"
 #include "richtextview.h"
 #include "smallcrosspattern.h"
@@ -16,7 +17,13 @@ const QColor controlBack(64, 0, 0);
 const QColor controlText(233, 233, 200);
 
 // thema1 … thema4 (bottom, left, right, top), under their places.
-constexpr double captionPlaces[4][2] = {{2890, 11070}, {1560, 7350}, {4255, 7350}, {2900, 3630}};
+const struct {
+    double left, top;
+    const char* name;
+} captionBoxes[4] = {{2890, 11070, "Beschriftung unten"},
+                     {1560, 7350, "Beschriftung links"},
+                     {4255, 7350, "Beschriftung rechts"},
+                     {2900, 3630, "Beschriftung oben"}};
 
 QFont captionFont()
 {
@@ -59,12 +66,14 @@ Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
         m_options[std::size_t(i)] = option;
     }
     m_options[0]->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, this, &Form_kleineskreuz::choosePattern);
+    KeyboardControls::onChoice(*group, [this](int index) { choosePattern(index); });
 
     for (int i = 0; i < 4; ++i) {
         auto* box = new QTextEdit(this);
         box->setObjectName(QStringLiteral("thema%1").arg(i + 1));
-        box->setGeometry(Twips::rect(captionPlaces[i][0], captionPlaces[i][1], 2200, 375));
+        box->setGeometry(Twips::rect(captionBoxes[i].left, captionBoxes[i].top, 2200, 375));
+        box->setAccessibleName(QString::fromUtf8(captionBoxes[i].name));
+        box->setTabChangesFocus(true);
         box->setAcceptRichText(false);
         box->setFont(captionFont());
         box->setFrameShape(QFrame::NoFrame);

@@ -14,7 +14,7 @@ public:
     explicit Form_kleineskreuz(AppHost& host);
 
     void load() override;
-    // What a click on the pattern's option button does (0 to 4).
+    // What choosing the pattern's option button does (0 to 4), and a click on the chosen one.
     void choosePattern(int index);
 
     QRadioButton* option(int index) const { return m_options[std::size_t(index)]; }

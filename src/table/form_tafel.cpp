@@ -43,6 +43,10 @@ private:
     QColor m_color;
 };
 
+// What assistive technology calls the caption boxes neunkarten1 … neunkarten3.
+const char* const bandCaptionNames[] = {"Beschriftung der unteren Reihe", "Beschriftung der mittleren Reihe",
+                                        "Beschriftung der oberen Reihe"};
+
 // Option buttons keep the light ground and the dark dot of their indicator.
 void setColors(QWidget* w, const QColor& back, const QColor& text) {
     QPalette p = w->palette();
@@ -92,6 +96,8 @@ Form_tafel::Form_tafel(AppHost& host)
             Twips::rect(band.outline.x(), band.outline.y(), band.outline.width(), band.outline.height()));
         auto* caption = new QTextEdit(this);
         caption->setObjectName(QStringLiteral("neunkarten%1").arg(band.number));
+        caption->setAccessibleName(QString::fromUtf8(bandCaptionNames[band.number - 1]));
+        caption->setTabChangesFocus(true);
         caption->setGeometry(Twips::rect(band.captionBox.x(), band.captionBox.y(), band.captionBox.width(),
                                          band.captionBox.height()));
         caption->setAcceptRichText(false);
@@ -128,12 +134,18 @@ Form_tafel::Form_tafel(AppHost& host)
 
     m_tafeltext->setObjectName(QStringLiteral("tafeltext"));
     m_tafeltext->setGeometry(Twips::rect(17880, 240, 5655, 5895));
+    m_tafeltext->setPaneName(
+        QStringLiteral("Kartentext"),
+        QStringLiteral("Die Anleitung des Legemusters, nach jedem Aufdecken der kurze Text der Karte"));
     m_tafeltext->setText(QStringLiteral("Introtext"));
 
     QFont listFont(QStringLiteral("Arial"));
     listFont.setPointSizeF(9);
     m_kombiliste->setObjectName(QStringLiteral("kombiliste"));
     m_kombiliste->setGeometry(Twips::rect(21000, 6840, 2535, 315));
+    // On this platform Qt names a combo box by the text it shows; what the list holds goes into its description.
+    m_kombiliste->setAccessibleDescription(
+        QStringLiteral("Kombinationsliste: die zuletzt aufgedeckte Karte mit jeder der anderen 35 Karten"));
     m_kombiliste->setEditable(true);
     m_kombiliste->setInsertPolicy(QComboBox::NoInsert);
     m_kombiliste->setFont(listFont);
@@ -145,6 +157,7 @@ Form_tafel::Form_tafel(AppHost& host)
 
     m_kombitext->setObjectName(QStringLiteral("kombitext"));
     m_kombitext->setGeometry(Twips::rect(17880, 7440, 5655, 2535));
+    m_kombitext->setPaneName(QStringLiteral("Kombinationstext"));
     m_kombitext->setText(QStringLiteral("Introtext"));
 
     // The card turned last, as text.

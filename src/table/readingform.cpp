@@ -11,6 +11,8 @@ ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, double wi
 {
     m_text->setObjectName(paneName);
     m_text->setGeometry(Twips::rect(14880, 960, 6615, paneHeightTwips));
+    m_text->setPaneName(QStringLiteral("Kartentext"),
+                        QStringLiteral("Die Anleitung des Legemusters, nach jedem Aufdecken der Text der Karte"));
     table().setContinuation([this](int card) {
         ReadingPane::show(*m_text, this->host().content().contentPath(ContentStore::cardTextPath(card)));
     });

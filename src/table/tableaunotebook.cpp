@@ -4,6 +4,7 @@
 #include "contentstore.h"
 #include "dialogs.h"
 #include "form_tafel.h"
+#include "keyboardcontrols.h"
 #include "notebookfiles.h"
 #include "richtextview.h"
 #include "tableaupane.h"
@@ -37,6 +38,7 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
 
     m_check->setObjectName(QStringLiteral("Check_kombi_speichern"));
     m_check->setGeometry(Twips::rect(18000, 6960, 210, 210));
+    m_check->setAccessibleName(QStringLiteral("Kombitext speichern erlauben"));
     setBackground(m_check, Qt::black);
     m_check->setAutoFillBackground(true);
     m_saveCombination = addButton("Com_kombi_speichern", QStringLiteral("Kombi speichern"),
@@ -51,6 +53,7 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
 
     m_thema->setObjectName(QStringLiteral("thema"));
     m_thema->setGeometry(Twips::rect(23760, 1680, 4695, 375));
+    m_thema->setAccessibleName(QStringLiteral("Thema"));
     m_thema->setText(QStringLiteral("Thema"));
     m_thema->setAlignment(Qt::AlignCenter);
     QFont themeFont(QStringLiteral("Arial"));
@@ -66,6 +69,7 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
 
     m_protokoll->setObjectName(QStringLiteral("protokoll"));
     m_protokoll->setGeometry(Twips::rect(23760, 2520, 4695, 6855));
+    m_protokoll->setPaneName(QStringLiteral("Notizbuch"));
     m_protokoll->setBaseFont(QStringLiteral("Arial"), 11); // for the plain template and what is typed into it
     m_protokoll->setText(QStringLiteral("Protokoll"));
 
@@ -87,6 +91,7 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
     button->setObjectName(QLatin1String(name));
     button->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
     button->setFont(Form_tafel::controlFont());
+    KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;
 }

@@ -1,5 +1,6 @@
 #include "tilewidget.h"
 
+#include "cardcatalogue.h"
 #include "cardtable.h"
 #include "cardtableform.h"
 #include "twips.h"
@@ -8,7 +9,7 @@
 #include <QPainter>
 
 TileWidget::TileWidget(CardTableForm& form, CardTable& table, int card)
-    : QWidget(&form), m_form(form), m_table(table), m_card(card)
+    : PressableWidget(&form), m_form(form), m_table(table), m_card(card)
 {
     setObjectName(QStringLiteral("Pic%1").arg(card));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,8 +20,13 @@ void TileWidget::sync()
 {
     const CardTile& tile = m_table.tile(m_card);
     setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height));
+    // Face down, nothing about the tile may tell its card.
+    setAccessibleName(tile.turn == TurnState::Turned ? CardCatalogue::cardCaption(m_card)
+                                                     : QStringLiteral("Karte, verdeckt"));
     update();
 }
+
+void TileWidget::press() { m_table.turnTile(m_card); }
 
 void TileWidget::paintEvent(QPaintEvent*)
 {
@@ -28,6 +34,7 @@ void TileWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : QColor(64, 0, 0));
     painter.drawPixmap(0, 0, tile.picture);
+    paintFocus(painter);
 }
 
 void TileWidget::startDrag(QMouseEvent* event)

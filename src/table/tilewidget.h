@@ -1,20 +1,24 @@
 #pragma once
 
-#include <QWidget>
+#include "pressablewidget.h"
 
 class CardTable;
 class CardTableForm;
 
 // A card tile Pic1 … Pic36 on a table window. In Automatic a left press starts a drag; in Manual
-// the tile takes presses, double clicks and releases itself.
-class TileWidget : public QWidget {
+// the tile takes presses, double clicks and releases itself. From the keyboard or an assistive
+// tool a press turns it. Its accessible name is "Karte, verdeckt" while it lies face down and the
+// card's caption once it is turned.
+class TileWidget : public PressableWidget {
     Q_OBJECT
 public:
     TileWidget(CardTableForm& form, CardTable& table, int card);
 
     int card() const { return m_card; }
-    // Place, size and picture from the table.
+    // Place, size, picture and accessible name from the table.
     void sync();
+    // Turns the card, as a double click on a tile in Manual does.
+    void press() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "dialogs.h"
 #include "doodlesurface.h"
 #include "form_kartenlegen.h"
+#include "form_intro.h"
 #include "form_kleineskreuz.h"
 #include "form_kombi.h"
 #include "form_tafel.h"
@@ -17,10 +18,12 @@
 #include "mdiform1.h"
 #include "richtextview.h"
 #include "tableaunotebook.h"
+#include "tilewidget.h"
 #include "twips.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <QApplication>
@@ -83,6 +86,13 @@ Form_tafel& tableauReading(MDIForm1& w, int pattern, const QList<std::pair<int, 
     form.combinationList()->setCurrentIndex(entry);
     form.chooseCombination(entry);
     return form;
+}
+
+// Gives a control the keyboard's focus, as Tab does.
+void focus(MDIForm1& window, QWidget* control)
+{
+    QApplication::setActiveWindow(&window);
+    control->setFocus(Qt::TabFocusReason);
 }
 
 struct Scene {
@@ -162,6 +172,23 @@ const Scene scenes[] = {
          notebook.insertCombinationText();
          notebook.pane()->setSelStart(0);
      }},
+    // The keyboard's focus on a turned tile, on the shuffle area and on the lily.
+    {"3karten-tastatur.png",
+     [](MDIForm1& w) {
+         layThreeCards(w);
+         focus(w, w.threeCardsForm()->tile(31));
+     }},
+    {"3karten-mischen-tastatur.png",
+     [](MDIForm1& w) {
+         w.openThreeCards();
+         focus(w, w.threeCardsForm()->shuffleArea());
+     }},
+    {"tageskarte-tastatur.png",
+     [](MDIForm1& w) {
+         w.openDailyCard();
+         focus(w, w.dailyCardForm()->lily());
+     }},
+    {"hauptfenster-tastatur.png", [](MDIForm1& w) { focus(w, w.introForm()->closeButton()); }},
 };
 
 } // namespace
