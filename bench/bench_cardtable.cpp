@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,12 +33,4 @@ BENCHMARK(turnEveryCard);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUINTARA_BENCHMARK_MAIN(QGuiApplication)

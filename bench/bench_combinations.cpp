@@ -17,6 +17,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -149,12 +151,4 @@ BENCHMARK(floorMarkInOneEditBlock)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QUINTARA_BENCHMARK_MAIN(QApplication)
