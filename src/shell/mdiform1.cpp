@@ -8,9 +8,9 @@
 #include "form_intro.h"
 #include "form_kartenlegen.h"
 #include "form_kleineskreuz.h"
-#include "form_tageskarte.h"
-#include "form_tafel.h"
 #include "form_kombi.h"
+#include "form_tafel.h"
+#include "form_tageskarte.h"
 #include "formscrollarea.h"
 #include "product.h"
 #include "readingpane.h"
@@ -27,15 +27,13 @@
 
 namespace {
 
-// Height × width of the main window for the card view, the combination view and the daily card (twips).
-constexpr int cardViewHeight = 12650;
-constexpr int cardViewWidth = 13700;
+// Height × width of the main window (twips) for the card view, the combination view, the daily card
+// and the grand tableau …
+constexpr int standardHeight = 12650;
+constexpr int standardWidth = 13700;
 // … and for the three-card and small-cross windows.
 constexpr int readingHeight = 13500;
 constexpr int readingWidth = 15000;
-// … and for the grand tableau.
-constexpr int tableauHeight = 12650;
-constexpr int tableauWidth = 13700;
 
 template <class Form> Form* formIn(const QMdiSubWindow* sub)
 {
@@ -208,7 +206,7 @@ void MDIForm1::showCard(const QString& picturePath, const QString& textPath)
 {
     Form_einzelkarte* view = touch<Form_einzelkarte>(m_cardView);
     const bool textLoaded = view->fill(m_content.contentPath(picturePath), m_content.contentPath(textPath));
-    openWindow(view, cardViewHeight, cardViewWidth);
+    openWindow(view, standardHeight, standardWidth);
     // A text that was kept already carries its footer.
     if (textLoaded)
         view->applyPreset();
@@ -224,7 +222,7 @@ void MDIForm1::showCombinations(int n)
     Form_kombi* view = touch<Form_kombi>(m_combinations);
     view->fill(m_content.contentPath(ContentStore::cardPicturePath(ImageSet::Large, n)),
                CombinationPage::read(m_content, n));
-    openWindow(view, cardViewHeight, cardViewWidth);
+    openWindow(view, standardHeight, standardWidth);
 }
 
 void MDIForm1::showAboutQuintara()
@@ -249,7 +247,7 @@ void MDIForm1::askExit()
 
 void MDIForm1::openDailyCard()
 {
-    openWindow(touch<Form_tageskarte>(m_dailyCard), cardViewHeight, cardViewWidth);
+    openWindow(touch<Form_tageskarte>(m_dailyCard), standardHeight, standardWidth);
 }
 
 void MDIForm1::openThreeCards()
@@ -274,7 +272,7 @@ void MDIForm1::openTableau()
     Form_tafel* form = touch<Form_tafel>(m_tableau);
     form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-tafel.jpg")));
     form->showIntroduction();
-    openWindow(form, tableauHeight, tableauWidth);
+    openWindow(form, standardHeight, standardWidth);
 }
 
 Form_intro* MDIForm1::introForm() const { return formIn<Form_intro>(m_intro); }
