@@ -34,17 +34,25 @@ void DoodleCanvas::release(Qt::MouseButton button)
 
 void DoodleCanvas::clear()
 {
-    m_layer.fill(Qt::transparent);
+    m_layer = QImage();
     m_current = QPointF(0, 0);
 }
 
 void DoodleCanvas::resize(QSize size, qreal devicePixelRatio)
 {
-    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-    if (pixels == m_layer.size() && devicePixelRatio == m_layer.devicePixelRatio())
+    m_size = size;
+    m_ratio = devicePixelRatio;
+    if (!m_layer.isNull())
+        fitLayer();
+}
+
+void DoodleCanvas::fitLayer()
+{
+    const QSize pixels = (QSizeF(m_size) * m_ratio).toSize();
+    if (pixels == m_layer.size() && m_ratio == m_layer.devicePixelRatio())
         return;
     QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(devicePixelRatio);
+    layer.setDevicePixelRatio(m_ratio);
     layer.fill(Qt::transparent);
     if (!m_layer.isNull()) {
         QPainter painter(&layer);
@@ -59,6 +67,7 @@ QRect DoodleCanvas::lineTo(QPointF point)
     const qreal shift = std::fmod(m_width, 2.0) == 1.0 ? 0.5 : 0.0;
     const QLineF line = QLineF(m_current, point).translated(shift, shift);
     m_current = point;
+    fitLayer();
     if (m_layer.isNull())
         return {};
     QPainter painter(&m_layer);

@@ -1,8 +1,8 @@
 #include "childform.h"
 
-#include "picturefile.h"
 #include "twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
@@ -14,10 +14,8 @@ ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidg
 
 bool ChildForm::setBackgroundPicture(const QString& path)
 {
-    const QPixmap picture = PictureFile::load(path);
-    if (picture.isNull())
+    if (!m_background.load(path))
         return false;
-    m_background = picture;
     update();
     return true;
 }
@@ -28,10 +26,16 @@ void ChildForm::setBackgroundColor(const QColor& color)
     update();
 }
 
-void ChildForm::paintEvent(QPaintEvent*)
+void ChildForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_backColor);
-    if (!m_background.isNull())
-        painter.drawPixmap(0, 0, m_background);
+    painter.fillRect(event->rect(), m_backColor);
+    // The whole visible part at once, so that the small paints that follow find it decoded.
+    m_background.paint(painter, visibleRegion().boundingRect() | event->rect());
+}
+
+void ChildForm::hideEvent(QHideEvent* event)
+{
+    m_background.release();
+    QWidget::hideEvent(event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "backgroundpicture.h"
+
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
 class AppHost;
@@ -20,14 +21,15 @@ public:
     // Replaces the background picture by a file; a file that cannot be read keeps the old one.
     bool setBackgroundPicture(const QString& path);
     void setBackgroundColor(const QColor& color);
-    const QPixmap& backgroundPicture() const { return m_background; }
+    const BackgroundPicture& backgroundPicture() const { return m_background; }
 
 protected:
     AppHost& host() const { return m_host; }
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     AppHost& m_host;
-    QPixmap m_background;
+    BackgroundPicture m_background;
     QColor m_backColor{64, 0, 0};
 };

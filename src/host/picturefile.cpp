@@ -39,12 +39,18 @@ QByteArray sha256Of(const QString& path)
     return hash.result().toHex();
 }
 
+// The size from the file's header; decoded only for a format whose header does not tell it.
 QSize pictureSize(const QString& path)
 {
     QImageReader reader(path);
+    if (!reader.canRead())
+        return {};
     const QSize size = reader.size();
     return size.isValid() ? size : reader.read().size();
 }
+
+// Decoded past QPixmap::load, which would keep a copy of every picture in the global pixmap cache.
+QPixmap decode(const QString& path) { return QPixmap::fromImage(QImageReader(path).read()); }
 
 } // namespace
 
@@ -68,20 +74,33 @@ bool twinMatches(const QString& path)
     return original != shippedOriginals().constEnd() && sha256Of(path) == *original;
 }
 
-QPixmap load(const QString& path) { return load(path, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0); }
+qreal screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+Source source(const QString& path, qreal devicePixelRatio)
+{
+    const QSize size = pictureSize(path);
+    if (!size.isValid())
+        return {};
+    if (devicePixelRatio >= 1.5 && twinMatches(path)) {
+        const QString twin = twinPath(path);
+        if (pictureSize(twin) == size * 2)
+            return {twin, 2, size * 2};
+    }
+    return {path, 1, size};
+}
+
+QPixmap load(const QString& path) { return load(path, screenRatio()); }
 
 QPixmap load(const QString& path, qreal devicePixelRatio)
 {
-    if (devicePixelRatio >= 1.5 && twinMatches(path)) {
-        QPixmap twin;
-        if (twin.load(twinPath(path)) && twin.size() == pictureSize(path) * 2) {
-            twin.setDevicePixelRatio(2);
-            return twin;
-        }
-    }
-    QPixmap picture;
-    picture.load(path);
-    return picture;
+    const Source picture = source(path, devicePixelRatio);
+    if (picture.isNull())
+        return {};
+    QPixmap pixmap = decode(picture.file);
+    if (pixmap.isNull())
+        return decode(path); // a twin that cannot be decoded leaves its picture
+    pixmap.setDevicePixelRatio(picture.ratio);
+    return pixmap;
 }
 
 } // namespace PictureFile

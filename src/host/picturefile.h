@@ -13,10 +13,24 @@
 // always sees their own picture, whatever the files' dates, and a twin of another size is never used.
 namespace PictureFile {
 
+// The file that draws a picture at a device pixel ratio, known from its header alone.
+struct Source {
+    QString file;    // the picture or its twin; empty when the picture cannot be read
+    qreal ratio = 1; // 2 for the twin
+    QSize size;      // in the file's own pixels
+
+    bool isNull() const { return file.isEmpty(); }
+    // The size the picture is drawn at, in device-independent pixels.
+    QSize shownSize() const { return size / ratio; }
+};
+Source source(const QString& path, qreal devicePixelRatio);
+
 // The picture at the highest device pixel ratio of the application's screens; a null pixmap when
 // the file cannot be read.
 QPixmap load(const QString& path);
 QPixmap load(const QString& path, qreal devicePixelRatio);
+// The device pixel ratio pictures are drawn for: the highest of the application's screens.
+qreal screenRatio();
 
 // The file name of the double-resolution twin of path ("name@2x.ext"), whether it exists or not.
 QString twinPath(const QString& path);

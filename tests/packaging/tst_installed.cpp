@@ -54,13 +54,12 @@ void TestInstalled::startsWithItsPictures()
     QCoreApplication::setApplicationName(QStringLiteral("quintaraoffice"));
     MDIForm1 window(ContentStore::forApplication(), std::make_unique<FakeDialogs>());
     window.start();
-    QCOMPARE(window.introForm()->backgroundPicture().deviceIndependentSize().toSize(),
-             sizeOf(QStringLiteral("grafik/holz-intro.jpg")));
+    QCOMPARE(window.introForm()->backgroundPicture().size(), sizeOf(QStringLiteral("grafik/holz-intro.jpg")));
     window.showCardNumber(15);
     QCOMPARE(window.cardViewForm()->picture()->size(), sizeOf(QStringLiteral("karten/15-baer.gif")));
     QVERIFY(window.cardViewForm()->pane()->text().contains(QStringLiteral("Bär")));
     window.openThreeCards();
-    QCOMPARE(window.threeCardsForm()->backgroundPicture().deviceIndependentSize().toSize(),
+    QCOMPARE(window.threeCardsForm()->backgroundPicture().size(),
              sizeOf(QStringLiteral("grafik/holz-3karten.jpg")));
 }
 

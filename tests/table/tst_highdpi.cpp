@@ -1,3 +1,4 @@
+#include "backgroundpicture.h"
 #include "fakedialogs.h"
 #include "fixtures.h"
 #include "form_einzelkarte.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 // The windows at a device pixel ratio of 2 (this test runs with QT_SCALE_FACTOR=2): pictures come
@@ -39,6 +41,21 @@ struct App {
 };
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// Decoding a part of a JPEG may round a colour differently at the part's edges.
+bool nearlyEqual(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 8 || qAbs(qGreen(p) - qGreen(q)) > 8 ||
+                qAbs(qBlue(p) - qBlue(q)) > 8)
+                return false;
+        }
+    return true;
+}
 
 } // namespace
 
@@ -95,10 +112,21 @@ void TestHighDpi::backgroundsAndCardViewKeepTheirLayout()
     const ContentStore shipped(shippedContentRoot());
     App app(shipped);
     app.window.openThreeCards();
-    const QPixmap& background = app.window.threeCardsForm()->backgroundPicture();
+    const BackgroundPicture& background = app.window.threeCardsForm()->backgroundPicture();
     QCOMPARE(background.devicePixelRatio(), 2.0);
-    QCOMPARE(background.deviceIndependentSize().toSize(),
+    QCOMPARE(background.size(),
              QImage(shipped.contentPath(QStringLiteral("\\grafik\\holz-3karten.jpg"))).size());
+    // A part of it is decoded from the twin.
+    BackgroundPicture part;
+    QVERIFY(part.load(shipped.contentPath(QStringLiteral("\\grafik\\holz-3karten.jpg"))));
+    QImage canvas(400, 200, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(2);
+    QPainter painter(&canvas);
+    painter.translate(-300, -200);
+    part.paint(painter, QRect(300, 200, 200, 100));
+    painter.end();
+    QVERIFY(nearlyEqual(canvas, QImage(shipped.contentPath(QStringLiteral("\\grafik\\holz-3karten@2x.jpg")))
+                                    .copy(600, 400, 400, 200)));
 
     app.window.showCardNumber(33);
     PictureBox* box = app.window.cardViewForm()->picture();

@@ -1,0 +1,106 @@
+#include "backgroundpicture.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The pictures holding decoded pixels, the one painted last first.
+std::vector<BackgroundPicture*>& recentlyPainted()
+{
+    static std::vector<BackgroundPicture*> pictures;
+    return pictures;
+}
+
+// Two screens' worth of pixels at each screen's density.
+qint64 budgetBytes()
+{
+    qint64 bytes = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const qreal ratio = screen->devicePixelRatio();
+        bytes += qint64(screen->size().width() * ratio) * qint64(screen->size().height() * ratio) * 4;
+    }
+    return 2 * (bytes > 0 ? bytes : qint64(1920) * 1200 * 4);
+}
+
+void forget(BackgroundPicture* picture)
+{
+    auto& pictures = recentlyPainted();
+    pictures.erase(std::remove(pictures.begin(), pictures.end(), picture), pictures.end());
+}
+
+void markPainted(BackgroundPicture* picture)
+{
+    forget(picture);
+    recentlyPainted().insert(recentlyPainted().begin(), picture);
+}
+
+// Drops the pixels painted longest ago until the rest fit the budget; the picture painted last
+// always stays.
+void keepToBudget()
+{
+    auto& pictures = recentlyPainted();
+    qint64 total = 0;
+    for (const BackgroundPicture* picture : pictures)
+        total += picture->decodedBytes();
+    const qint64 budget = budgetBytes();
+    while (total > budget && pictures.size() > 1) {
+        BackgroundPicture* oldest = pictures.back();
+        total -= oldest->decodedBytes();
+        oldest->release();
+    }
+}
+
+} // namespace
+
+BackgroundPicture::~BackgroundPicture()
+{
+    forget(this);
+}
+
+bool BackgroundPicture::load(const QString& path)
+{
+    const PictureFile::Source source = PictureFile::source(path, PictureFile::screenRatio());
+    if (source.isNull())
+        return false;
+    release();
+    m_source = source;
+    return true;
+}
+
+void BackgroundPicture::release()
+{
+    m_pixels = QImage();
+    m_area = QRect();
+    forget(this);
+}
+
+void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
+{
+    const QRect wanted = shown & QRect(QPoint(0, 0), size());
+    if (wanted.isEmpty())
+        return;
+    const bool decoded = m_area.contains(wanted);
+    if (!decoded)
+        decode(wanted);
+    markPainted(this);
+    if (!decoded)
+        keepToBudget();
+    if (!m_pixels.isNull())
+        painter.drawImage(m_area.topLeft(), m_pixels);
+}
+
+void BackgroundPicture::decode(const QRect& area)
+{
+    const int ratio = qRound(m_source.ratio);
+    QImageReader reader(m_source.file);
+    reader.setClipRect(QRect(area.topLeft() * ratio, area.size() * ratio));
+    m_pixels = reader.read();
+    m_pixels.setDevicePixelRatio(ratio);
+    m_area = area; // kept even when the file fails, so that it is not read again at every paint
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "picturefile.h"
+
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+
+// A window's background picture, decoded only where it is shown.
+//
+// Taking a picture reads just its file's header. Painting decodes the part of the picture that lies
+// in the window's visible area and keeps it, so that the paints that follow (a card turned, a button
+// pressed) draw from memory. The decoded parts of all windows share a budget of two screens: when a
+// decode goes beyond it, the parts painted longest ago are dropped, to be decoded again when their
+// window shows once more.
+class BackgroundPicture {
+public:
+    BackgroundPicture() = default;
+    ~BackgroundPicture();
+    BackgroundPicture(const BackgroundPicture&) = delete;
+    BackgroundPicture& operator=(const BackgroundPicture&) = delete;
+
+    // Takes the picture in the file (its double-resolution twin on a dense screen); a file that is
+    // not a picture keeps the old one.
+    bool load(const QString& path);
+
+    bool isNull() const { return m_source.isNull(); }
+    // In device-independent pixels.
+    QSize size() const { return m_source.shownSize(); }
+    qreal devicePixelRatio() const { return m_source.ratio; }
+    // The part decoded now, in device-independent pixels; empty when nothing is kept.
+    QRect decodedArea() const { return m_pixels.isNull() ? QRect() : m_area; }
+    qint64 decodedBytes() const { return m_pixels.sizeInBytes(); }
+
+    // Draws the picture from the top-left corner; `shown` is the part of the window that is
+    // visible or being painted.
+    void paint(QPainter& painter, const QRect& shown);
+    // Drops the decoded pixels.
+    void release();
+
+private:
+    void decode(const QRect& area);
+
+    PictureFile::Source m_source;
+    QImage m_pixels;
+    QRect m_area; // what m_pixels covers, or the part that failed to decode
+};

@@ -1,0 +1,120 @@
+#include "backgroundpicture.h"
+#include "fixtures.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+// Background pictures are decoded only where they are shown, and the decoded parts of all windows
+// stay within a budget of two screens.
+class TestBackgroundPicture : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decodesOnlyWhatIsShown();
+    void dropsThePicturesPaintedLongestAgo();
+    void keepsItsPictureWhenAFileIsNone();
+};
+
+namespace {
+
+const QString name = QStringLiteral("\\grafik\\holz.png");
+
+// A picture whose every pixel differs from its neighbours.
+QImage gradient(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 40 + (y / 256) * 80));
+    return image;
+}
+
+QImage painted(BackgroundPicture& picture, const QRect& shown, QSize canvasSize)
+{
+    QImage canvas(canvasSize, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    picture.paint(painter, shown);
+    return canvas;
+}
+
+} // namespace
+
+void TestBackgroundPicture::decodesOnlyWhatIsShown()
+{
+    ContentFixture content;
+    const QImage source = gradient(QSize(600, 400));
+    QVERIFY(source.save(content.path(name), "PNG"));
+    BackgroundPicture picture;
+    QVERIFY(picture.load(content.path(name)));
+    QCOMPARE(picture.size(), QSize(600, 400));
+    QCOMPARE(picture.decodedArea(), QRect());
+
+    const QRect shown(100, 50, 200, 100);
+    QImage canvas = painted(picture, shown, source.size());
+    QCOMPARE(picture.decodedArea(), shown);
+    QCOMPARE(canvas.copy(shown), source.copy(shown));
+    QCOMPARE(canvas.pixel(50, 25), qRgb(0, 0, 0));
+
+    // A part of what is decoded is drawn from memory.
+    painted(picture, QRect(150, 60, 20, 20), source.size());
+    QCOMPARE(picture.decodedArea(), shown);
+
+    // More than the picture is shown: the whole picture, from the top-left corner.
+    canvas = painted(picture, QRect(0, 0, 800, 800), QSize(800, 800));
+    QCOMPARE(picture.decodedArea(), QRect(QPoint(0, 0), source.size()));
+    QCOMPARE(canvas.copy(QRect(QPoint(0, 0), source.size())), source);
+    QCOMPARE(canvas.pixel(700, 500), qRgb(0, 0, 0));
+}
+
+void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
+{
+    if (QGuiApplication::screens().size() != 1)
+        QSKIP("the budget is two screens: this test counts on one");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+    ContentFixture content;
+    QVERIFY(gradient(screenSize).save(content.path(name), "PNG"));
+    const QRect whole(QPoint(0, 0), screenSize);
+
+    // Each picture decoded whole is one screen.
+    BackgroundPicture first, second;
+    auto third = std::make_unique<BackgroundPicture>();
+    for (BackgroundPicture* picture : {&first, &second, third.get()}) {
+        QVERIFY(picture->load(content.path(name)));
+        painted(*picture, whole, QSize(1, 1));
+        QCOMPARE(picture->decodedArea(), whole);
+    }
+    QCOMPARE(first.decodedArea(), QRect());
+    QCOMPARE(second.decodedArea(), whole);
+
+    painted(first, whole, QSize(1, 1));
+    QCOMPARE(second.decodedArea(), QRect());
+    QCOMPARE(third->decodedArea(), whole);
+
+    // A window closed leaves room.
+    third.reset();
+    painted(second, whole, QSize(1, 1));
+    QCOMPARE(first.decodedArea(), whole);
+    QCOMPARE(second.decodedArea(), whole);
+}
+
+void TestBackgroundPicture::keepsItsPictureWhenAFileIsNone()
+{
+    ContentFixture content;
+    content.writePicture(name, QSize(30, 20));
+    content.write(QStringLiteral("\\grafik\\text.jpg"), "no picture at all");
+    BackgroundPicture picture;
+    QVERIFY(picture.load(content.path(name)));
+    QVERIFY(!picture.load(content.path(QStringLiteral("\\grafik\\text.jpg"))));
+    QVERIFY(!picture.load(content.path(QStringLiteral("\\grafik\\fehlt.jpg"))));
+    QCOMPARE(picture.size(), QSize(30, 20));
+    const QImage canvas = painted(picture, QRect(0, 0, 30, 20), QSize(30, 20));
+    QCOMPARE(canvas.pixelColor(10, 10), QColor(Qt::darkRed));
+}
+
+QTEST_MAIN(TestBackgroundPicture)
+#include "tst_backgroundpicture.moc"
