@@ -1,5 +1,6 @@
 #include "backgroundpicture.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -17,7 +18,7 @@ std::vector<BackgroundPicture*>& recentlyPainted()
     return pictures;
 }
 
-// Two screens' worth of pixels at each screen's density.
+// One screenful of pixels at each screen's density: what a screen can show at once.
 qint64 budgetBytes()
 {
     qint64 bytes = 0;
@@ -25,7 +26,7 @@ qint64 budgetBytes()
         const qreal ratio = screen->devicePixelRatio();
         bytes += qint64(screen->size().width() * ratio) * qint64(screen->size().height() * ratio) * 4;
     }
-    return 2 * (bytes > 0 ? bytes : qint64(1920) * 1200 * 4);
+    return bytes > 0 ? bytes : qint64(1920) * 1200 * 4;
 }
 
 void forget(BackgroundPicture* picture)
@@ -40,16 +41,15 @@ void markPainted(BackgroundPicture* picture)
     recentlyPainted().insert(recentlyPainted().begin(), picture);
 }
 
-// Drops the pixels painted longest ago until the rest fit the budget; the picture painted last
-// always stays.
-void keepToBudget()
+// Drops the pixels painted longest ago until they and the bytes about to be decoded fit the budget.
+void makeRoom(qint64 bytes)
 {
     auto& pictures = recentlyPainted();
-    qint64 total = 0;
+    qint64 total = bytes;
     for (const BackgroundPicture* picture : pictures)
         total += picture->decodedBytes();
     const qint64 budget = budgetBytes();
-    while (total > budget && pictures.size() > 1) {
+    while (total > budget && !pictures.empty()) {
         BackgroundPicture* oldest = pictures.back();
         total -= oldest->decodedBytes();
         oldest->release();
@@ -68,8 +68,12 @@ bool BackgroundPicture::load(const QString& path)
     const PictureFile::Source source = PictureFile::source(path, PictureFile::screenRatio());
     if (source.isNull())
         return false;
+    const QDateTime modified = QFileInfo(source.file).lastModified();
+    if (source == m_source && modified == m_modified)
+        return true;
     release();
     m_source = source;
+    m_modified = modified;
     return true;
 }
 
@@ -85,12 +89,9 @@ void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
     const QRect wanted = shown & QRect(QPoint(0, 0), size());
     if (wanted.isEmpty())
         return;
-    const bool decoded = m_area.contains(wanted);
-    if (!decoded)
+    if (!m_area.contains(wanted))
         decode(wanted);
     markPainted(this);
-    if (!decoded)
-        keepToBudget();
     if (!m_pixels.isNull())
         painter.drawImage(m_area.topLeft(), m_pixels);
 }
@@ -98,6 +99,8 @@ void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
 void BackgroundPicture::decode(const QRect& area)
 {
     const int ratio = qRound(m_source.ratio);
+    release();
+    makeRoom(qint64(area.width()) * area.height() * ratio * ratio * 4);
     QImageReader reader(m_source.file);
     reader.setClipRect(QRect(area.topLeft() * ratio, area.size() * ratio));
     m_pixels = reader.read();

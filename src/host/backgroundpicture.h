@@ -2,6 +2,7 @@
 
 #include "picturefile.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QRect>
 
@@ -11,9 +12,9 @@ class QPainter;
 //
 // Taking a picture reads just its file's header. Painting decodes the part of the picture that lies
 // in the window's visible area and keeps it, so that the paints that follow (a card turned, a button
-// pressed) draw from memory. The decoded parts of all windows share a budget of two screens: when a
-// decode goes beyond it, the parts painted longest ago are dropped, to be decoded again when their
-// window shows once more.
+// pressed) draw from memory. The decoded parts of all windows share a budget of one screenful: before a
+// decode that would go beyond it, the parts painted longest ago are dropped, to be decoded again when
+// their window shows once more.
 class BackgroundPicture {
 public:
     BackgroundPicture() = default;
@@ -22,7 +23,7 @@ public:
     BackgroundPicture& operator=(const BackgroundPicture&) = delete;
 
     // Takes the picture in the file (its double-resolution twin on a dense screen); a file that is
-    // not a picture keeps the old one.
+    // not a picture keeps the old one. The same file, unchanged, keeps what is decoded of it.
     bool load(const QString& path);
 
     bool isNull() const { return m_source.isNull(); }
@@ -43,6 +44,7 @@ private:
     void decode(const QRect& area);
 
     PictureFile::Source m_source;
+    QDateTime m_modified;
     QImage m_pixels;
     QRect m_area; // what m_pixels covers, or the part that failed to decode
 };

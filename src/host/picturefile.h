@@ -20,6 +20,7 @@ struct Source {
     QSize size;      // in the file's own pixels
 
     bool isNull() const { return file.isEmpty(); }
+    bool operator==(const Source&) const = default;
     // The size the picture is drawn at, in device-independent pixels.
     QSize shownSize() const { return size / ratio; }
 };

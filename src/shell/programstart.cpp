@@ -8,8 +8,18 @@
 #include <QApplication>
 #include <QIcon>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 std::unique_ptr<MDIForm1> startProgram(std::unique_ptr<Dialogs> dialogs)
 {
+#ifdef __GLIBC__
+    // Pictures come and go as windows show: large blocks always straight from the system and back
+    // to it when freed. By default the C library raises this threshold after the first large block
+    // is freed, and from then on pictures dropped linger in the heap as unused memory.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     QApplication::setApplicationName(QStringLiteral("quintaraoffice"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
 

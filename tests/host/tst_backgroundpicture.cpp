@@ -1,6 +1,7 @@
 #include "backgroundpicture.h"
 #include "fixtures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -9,13 +10,14 @@
 #include <memory>
 
 // Background pictures are decoded only where they are shown, and the decoded parts of all windows
-// stay within a budget of two screens.
+// stay within a budget of one screenful.
 class TestBackgroundPicture : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void decodesOnlyWhatIsShown();
     void dropsThePicturesPaintedLongestAgo();
     void keepsItsPictureWhenAFileIsNone();
+    void readsTheFileAnewOnlyWhenItChanged();
 };
 
 namespace {
@@ -73,14 +75,15 @@ void TestBackgroundPicture::decodesOnlyWhatIsShown()
 void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
 {
     if (QGuiApplication::screens().size() != 1)
-        QSKIP("the budget is two screens: this test counts on one");
+        QSKIP("the budget is one screenful: this test counts on one screen");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+    const QSize half(screenSize.width(), screenSize.height() / 2);
     ContentFixture content;
-    QVERIFY(gradient(screenSize).save(content.path(name), "PNG"));
-    const QRect whole(QPoint(0, 0), screenSize);
+    QVERIFY(gradient(half).save(content.path(name), "PNG"));
+    const QRect whole(QPoint(0, 0), half);
 
-    // Each picture decoded whole is one screen.
+    // Each picture decoded whole is half a screen.
     BackgroundPicture first, second;
     auto third = std::make_unique<BackgroundPicture>();
     for (BackgroundPicture* picture : {&first, &second, third.get()}) {
@@ -114,6 +117,26 @@ void TestBackgroundPicture::keepsItsPictureWhenAFileIsNone()
     QCOMPARE(picture.size(), QSize(30, 20));
     const QImage canvas = painted(picture, QRect(0, 0, 30, 20), QSize(30, 20));
     QCOMPARE(canvas.pixelColor(10, 10), QColor(Qt::darkRed));
+}
+
+void TestBackgroundPicture::readsTheFileAnewOnlyWhenItChanged()
+{
+    ContentFixture content;
+    content.writePicture(name, QSize(30, 20), Qt::darkRed);
+    BackgroundPicture picture;
+    QVERIFY(picture.load(content.path(name)));
+    painted(picture, QRect(0, 0, 30, 20), QSize(30, 20));
+    QVERIFY(picture.load(content.path(name))); // a window opened again
+    QCOMPARE(picture.decodedArea(), QRect(0, 0, 30, 20));
+
+    content.writePicture(name, QSize(30, 20), Qt::darkBlue);
+    QFile file(content.path(name));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(picture.load(content.path(name)));
+    QCOMPARE(picture.decodedArea(), QRect());
+    QCOMPARE(painted(picture, QRect(0, 0, 30, 20), QSize(30, 20)).pixelColor(10, 10), QColor(Qt::darkBlue));
 }
 
 QTEST_MAIN(TestBackgroundPicture)
