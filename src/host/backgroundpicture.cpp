@@ -56,6 +56,22 @@ void makeRoom(qint64 bytes)
     }
 }
 
+qint64 bytesOf(const QRect& area, qreal ratio)
+{
+    return qint64(area.width() * ratio) * qint64(area.height() * ratio) * 4;
+}
+
+// The area, in device-independent pixels, of the file.
+QImage readPart(const PictureFile::Source& source, const QRect& area)
+{
+    const int ratio = qRound(source.ratio);
+    QImageReader reader(source.file);
+    reader.setClipRect(QRect(area.topLeft() * ratio, area.size() * ratio));
+    QImage pixels = reader.read();
+    pixels.setDevicePixelRatio(ratio);
+    return pixels;
+}
+
 } // namespace
 
 BackgroundPicture::~BackgroundPicture()
@@ -79,9 +95,20 @@ bool BackgroundPicture::load(const QString& path)
 
 void BackgroundPicture::release()
 {
+    m_pending = {}; // waits for a decode under way
     m_pixels = QImage();
     m_area = QRect();
     forget(this);
+}
+
+void BackgroundPicture::prefetch(const QRect& area)
+{
+    const QRect wanted = area & QRect(QPoint(0, 0), size());
+    if (wanted.isEmpty() || !m_area.isNull() || m_pending.valid())
+        return;
+    makeRoom(bytesOf(wanted, m_source.ratio));
+    m_pendingArea = wanted;
+    m_pending = std::async(std::launch::async, readPart, m_source, wanted);
 }
 
 void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
@@ -89,8 +116,12 @@ void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
     const QRect wanted = shown & QRect(QPoint(0, 0), size());
     if (wanted.isEmpty())
         return;
-    if (!m_area.contains(wanted))
-        decode(wanted);
+    if (!m_area.contains(wanted)) {
+        if (m_pending.valid() && m_pendingArea.contains(wanted))
+            keep(m_pending.get(), m_pendingArea);
+        else
+            decode(wanted);
+    }
     markPainted(this);
     if (!m_pixels.isNull())
         painter.drawImage(m_area.topLeft(), m_pixels);
@@ -98,12 +129,13 @@ void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
 
 void BackgroundPicture::decode(const QRect& area)
 {
-    const int ratio = qRound(m_source.ratio);
     release();
-    makeRoom(qint64(area.width()) * area.height() * ratio * ratio * 4);
-    QImageReader reader(m_source.file);
-    reader.setClipRect(QRect(area.topLeft() * ratio, area.size() * ratio));
-    m_pixels = reader.read();
-    m_pixels.setDevicePixelRatio(ratio);
+    makeRoom(bytesOf(area, m_source.ratio));
+    keep(readPart(m_source, area), area);
+}
+
+void BackgroundPicture::keep(QImage pixels, const QRect& area)
+{
+    m_pixels = std::move(pixels);
     m_area = area; // kept even when the file fails, so that it is not read again at every paint
 }

@@ -6,13 +6,16 @@
 #include <QImage>
 #include <QRect>
 
+#include <future>
+
 class QPainter;
 
 // A window's background picture, decoded only where it is shown.
 //
 // Taking a picture reads just its file's header. Painting decodes the part of the picture that lies
 // in the window's visible area and keeps it, so that the paints that follow (a card turned, a button
-// pressed) draw from memory. The decoded parts of all windows share a budget of one screenful: before a
+// pressed) draw from memory. A window about to open has the part it will show decoded on another
+// thread while it builds its controls. The decoded parts of all windows share a budget of one screenful: before a
 // decode that would go beyond it, the parts painted longest ago are dropped, to be decoded again when
 // their window shows once more.
 class BackgroundPicture {
@@ -37,14 +40,20 @@ public:
     // Draws the picture from the top-left corner; `shown` is the part of the window that is
     // visible or being painted.
     void paint(QPainter& painter, const QRect& shown);
+    // Starts decoding the area on another thread, unless something is decoded or under way; the
+    // paint that needs no more than the area takes the result over.
+    void prefetch(const QRect& area);
     // Drops the decoded pixels.
     void release();
 
 private:
     void decode(const QRect& area);
+    void keep(QImage pixels, const QRect& area);
 
     PictureFile::Source m_source;
     QDateTime m_modified;
     QImage m_pixels;
     QRect m_area; // what m_pixels covers, or the part that failed to decode
+    std::future<QImage> m_pending;
+    QRect m_pendingArea;
 };

@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
     : QWidget(parent), m_host(host)
@@ -16,6 +17,8 @@ bool ChildForm::setBackgroundPicture(const QString& path)
 {
     if (!m_background.load(path))
         return false;
+    // A window shows at most a screenful, from the top-left corner when it opens.
+    m_background.prefetch(QRect(QPoint(0, 0), screen()->availableSize()));
     update();
     return true;
 }
@@ -32,10 +35,4 @@ void ChildForm::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), m_backColor);
     // The whole visible part at once, so that the small paints that follow find it decoded.
     m_background.paint(painter, visibleRegion().boundingRect() | event->rect());
-}
-
-void ChildForm::hideEvent(QHideEvent* event)
-{
-    m_background.release();
-    QWidget::hideEvent(event);
 }

@@ -26,7 +26,6 @@ public:
 protected:
     AppHost& host() const { return m_host; }
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     AppHost& m_host;

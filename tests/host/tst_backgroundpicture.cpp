@@ -15,6 +15,7 @@ class TestBackgroundPicture : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void decodesOnlyWhatIsShown();
+    void takesOverWhatWasDecodedAhead();
     void dropsThePicturesPaintedLongestAgo();
     void keepsItsPictureWhenAFileIsNone();
     void readsTheFileAnewOnlyWhenItChanged();
@@ -70,6 +71,34 @@ void TestBackgroundPicture::decodesOnlyWhatIsShown()
     QCOMPARE(picture.decodedArea(), QRect(QPoint(0, 0), source.size()));
     QCOMPARE(canvas.copy(QRect(QPoint(0, 0), source.size())), source);
     QCOMPARE(canvas.pixel(700, 500), qRgb(0, 0, 0));
+}
+
+void TestBackgroundPicture::takesOverWhatWasDecodedAhead()
+{
+    ContentFixture content;
+    const QImage source = gradient(QSize(600, 400));
+    QVERIFY(source.save(content.path(name), "PNG"));
+    BackgroundPicture picture;
+    QVERIFY(picture.load(content.path(name)));
+    const QRect ahead(0, 0, 500, 300);
+    picture.prefetch(ahead);
+
+    const QRect shown(20, 10, 400, 250);
+    const QImage canvas = painted(picture, shown, source.size());
+    QCOMPARE(picture.decodedArea(), ahead);
+    QCOMPARE(canvas.copy(ahead), source.copy(ahead));
+
+    // With a part decoded, nothing more is decoded ahead; a paint beyond it decodes what it shows.
+    picture.prefetch(QRect(0, 0, 600, 400));
+    painted(picture, QRect(100, 100, 500, 300), source.size());
+    QCOMPARE(picture.decodedArea(), QRect(100, 100, 500, 300));
+
+    // A paint that needs more than what is under way decodes it itself.
+    BackgroundPicture other;
+    QVERIFY(other.load(content.path(name)));
+    other.prefetch(QRect(0, 0, 100, 100));
+    QCOMPARE(painted(other, QRect(0, 0, 200, 200), source.size()).copy(0, 0, 200, 200), source.copy(0, 0, 200, 200));
+    QCOMPARE(other.decodedArea(), QRect(0, 0, 200, 200));
 }
 
 void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
