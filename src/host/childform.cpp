@@ -18,7 +18,8 @@ bool ChildForm::setBackgroundPicture(const QString& path)
     if (!m_background.load(path))
         return false;
     // A window shows at most a screenful, from the top-left corner when it opens.
-    m_background.prefetch(QRect(QPoint(0, 0), screen()->availableSize()));
+    if (const QScreen* shownOn = screen())
+        m_background.prefetch(QRect(QPoint(0, 0), shownOn->availableSize()));
     update();
     return true;
 }

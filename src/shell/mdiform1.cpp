@@ -53,7 +53,6 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
 
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(Product::title);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
     m_area->setBackground(QColor(64, 0, 0));
     // Each child keeps its own maximized state, whichever window is active.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
