@@ -21,7 +21,9 @@ std::unique_ptr<MDIForm1> startProgram(std::unique_ptr<Dialogs> dialogs)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     QApplication::setApplicationName(QStringLiteral("quintaraoffice"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.svg")));
+    // A bitmap: the desktop shows the launcher's scalable icon, and the window's own needs no SVG
+    // renderer loaded at the start.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.png")));
 
     GermanLocale::install();
 
