@@ -61,7 +61,7 @@ qint64 bytesOf(const QRect& area, qreal ratio)
     return qint64(area.width() * ratio) * qint64(area.height() * ratio) * 4;
 }
 
-// The area, in device-independent pixels, of the file.
+// The part of the picture under area, given in device-independent pixels.
 QImage readPart(const PictureFile::Source& source, const QRect& area)
 {
     const int ratio = qRound(source.ratio);
@@ -74,10 +74,7 @@ QImage readPart(const PictureFile::Source& source, const QRect& area)
 
 } // namespace
 
-BackgroundPicture::~BackgroundPicture()
-{
-    forget(this);
-}
+BackgroundPicture::~BackgroundPicture() { forget(this); }
 
 bool BackgroundPicture::load(const QString& path)
 {
