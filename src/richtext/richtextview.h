@@ -93,6 +93,20 @@ public:
         bool m_undo;
     };
 
+    // Loading and restyling as one: whatever is done to the pane while a Batch lives, through any of
+    // its functions, is laid out once when the batch ends, and completely then, where each step
+    // alone would lay the whole text out again. Within a batch positions on screen are not known.
+    class Batch {
+    public:
+        explicit Batch(RichTextView& view);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        QTextCursor m_cursor;
+    };
+
     const QTextDocument* document() const;
     QTextEdit* editor() const { return m_edit; }
 
