@@ -1,6 +1,5 @@
 #include "form_einzelkarte.h"
 
-#include "picturebox.h"
 #include "richtextview.h"
 #include "textpresets.h"
 
@@ -14,7 +13,7 @@ Form_einzelkarte::Form_einzelkarte(AppHost& host)
 
 void Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)
 {
-    picture()->loadPicture(picturePath);
+    showPicture(picturePath);
     RichTextView::Batch batch(*pane());
     // A text that was kept already carries its footer.
     if (pane()->loadFile(textPath))

@@ -2,7 +2,6 @@
 
 #include "apphost.h"
 #include "dialogs.h"
-#include "picturebox.h"
 #include "platebutton.h"
 #include "product.h"
 #include "richtextview.h"
@@ -83,7 +82,7 @@ Form_kombi::Form_kombi(AppHost& host)
 
 void Form_kombi::fill(const QString& picturePath, const QString& page)
 {
-    picture()->loadPicture(picturePath);
+    showPicture(picturePath);
     // The view's preset comes with the text, so that the pane lays the page out once.
     pane()->setText(
         {{page, colourFormat(TextPresets::darkBrown)},

@@ -154,9 +154,14 @@ void TestShell::missingFilesKeepThePreviousPictureAndText()
     Shell shell;
     shell.content.writePicture(ContentStore::cardPicturePath(ImageSet::Large, 1), QSize(120, 80));
     shell.content.writeRtf(ContentStore::cardTextPath(1), "Reiter");
-    shell.trigger(QStringLiteral("karte1"));
     shell.trigger(QStringLiteral("karte2")); // neither picture nor text of card 2 exists
     Form_einzelkarte* view = shell.window.cardViewForm();
+    // Before any card picture the view shows its empty frame.
+    QCOMPARE(view->picture()->size(), QSize(250, 379));
+    QCOMPARE(view->picture()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(QStringLiteral(":/pictures/bildrahmen.png")).convertToFormat(QImage::Format_RGB32));
+    shell.trigger(QStringLiteral("karte1"));
+    shell.trigger(QStringLiteral("karte2"));
     QCOMPARE(view->picture()->size(), QSize(120, 80));
     // The kept text keeps its one footer.
     QCOMPARE(view->pane()->text(), QStringLiteral("Reiter\r\n\r\n") + Product::footer());
