@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTextCharFormat>
 
 namespace {
@@ -76,6 +77,9 @@ Form_kombi::Form_kombi(AppHost& host)
     connect(m_searchButton, &QPushButton::clicked, this, &Form_kombi::search);
 
     pane()->setBaseFont(TextPresets::serifFont, 12.75);
+    // Every page is far longer than the pane. With its scroll bar there from the start, the first
+    // page is laid out once, not again when the bar appears.
+    pane()->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane()->setPaneName(QStringLiteral("Kombinationen"),
                         QStringLiteral("Die Bedeutung der Karte mit jeder der anderen 35 Karten"));
 }
