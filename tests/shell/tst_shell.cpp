@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void menuTree();
     void cardCommandShowsPictureAndTextWithOneFooter();
     void missingFilesKeepThePreviousPictureAndText();
+    void nextCardTextShowsFromItsStart();
     void aboutPages_data();
     void aboutPages();
     void openingRule();
@@ -166,6 +169,23 @@ void TestShell::missingFilesKeepThePreviousPictureAndText()
     // The kept text keeps its one footer.
     QCOMPARE(view->pane()->text(), QStringLiteral("Reiter\r\n\r\n") + Product::footer());
     QVERIFY(MDIForm1::subWindowOf(view)->isMaximized());
+}
+
+// The text is laid out in one go after its preset; the view still shows its beginning.
+void TestShell::nextCardTextShowsFromItsStart()
+{
+    Shell shell;
+    const QByteArray longText = QByteArray("Zeile\\par ").repeated(200);
+    shell.content.writeRtf(ContentStore::cardTextPath(1), longText);
+    shell.content.writeRtf(ContentStore::cardTextPath(2), longText);
+    shell.window.start();
+    shell.trigger(QStringLiteral("karte1"));
+    QScrollBar* bar = shell.window.cardViewForm()->pane()->editor()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    shell.trigger(QStringLiteral("karte2"));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(shell.window.cardViewForm()->pane()->selStart(), 0);
 }
 
 void TestShell::aboutPages_data()
