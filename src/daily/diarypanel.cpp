@@ -71,6 +71,7 @@ QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int
 
 void DiaryPanel::load()
 {
+    RichTextView::Batch batch(*m_pane);
     if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text()))
         loadDiary();
     colourFromCaret();

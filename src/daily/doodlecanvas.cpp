@@ -38,26 +38,25 @@ void DoodleCanvas::clear()
     m_current = QPointF(0, 0);
 }
 
+QSize DoodleCanvas::layerPixels() const { return (QSizeF(m_size) * m_devicePixelRatio).toSize(); }
+
+QImage DoodleCanvas::blankLayer() const
+{
+    QImage layer(layerPixels(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(m_devicePixelRatio);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+// A layer as large as the window takes megabytes, so it is made only once there is a line to keep.
 void DoodleCanvas::resize(QSize size, qreal devicePixelRatio)
 {
     m_size = size;
-    m_ratio = devicePixelRatio;
-    if (!m_layer.isNull())
-        fitLayer();
-}
-
-void DoodleCanvas::fitLayer()
-{
-    const QSize pixels = (QSizeF(m_size) * m_ratio).toSize();
-    if (pixels == m_layer.size() && m_ratio == m_layer.devicePixelRatio())
+    m_devicePixelRatio = devicePixelRatio;
+    if (m_layer.isNull() || (layerPixels() == m_layer.size() && devicePixelRatio == m_layer.devicePixelRatio()))
         return;
-    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
-    layer.setDevicePixelRatio(m_ratio);
-    layer.fill(Qt::transparent);
-    if (!m_layer.isNull()) {
-        QPainter painter(&layer);
-        painter.drawImage(QPointF(0, 0), m_layer);
-    }
+    QImage layer = blankLayer();
+    QPainter(&layer).drawImage(QPointF(0, 0), m_layer);
     m_layer = layer;
 }
 
@@ -67,7 +66,8 @@ QRect DoodleCanvas::lineTo(QPointF point)
     const qreal shift = std::fmod(m_width, 2.0) == 1.0 ? 0.5 : 0.0;
     const QLineF line = QLineF(m_current, point).translated(shift, shift);
     m_current = point;
-    fitLayer();
+    if (m_layer.isNull())
+        m_layer = blankLayer();
     if (m_layer.isNull())
         return {};
     QPainter painter(&m_layer);

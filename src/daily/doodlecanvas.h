@@ -34,19 +34,21 @@ public:
     // The layer's size in pixels of the surface, and how many device pixels each of them has.
     // Lines drawn so far are kept where they lie.
     void resize(QSize size, qreal devicePixelRatio = 1.0);
-    // Null until the first line: a surface nobody draws on holds no pixels.
+    // The lines drawn so far. The layer is made with the first line: until then, and again after
+    // clear(), it is a null image, as there is nothing to show.
     const QImage& layer() const { return m_layer; }
     QPointF currentPoint() const { return m_current; }
 
 private:
     QRect lineTo(QPointF point);
-    void fitLayer();
+    QSize layerPixels() const;
+    QImage blankLayer() const;
 
     Pen& m_pen;
     QColor m_ink;
     qreal m_width;
     QSize m_size;
-    qreal m_ratio = 1;
+    qreal m_devicePixelRatio = 1.0;
     QImage m_layer;
     QPointF m_current;
 };

@@ -26,7 +26,8 @@ void DoodleSurface::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (m_backColor.isValid())
         painter.fillRect(event->rect(), m_backColor);
-    painter.drawImage(QPointF(0, 0), m_canvas.layer());
+    if (!m_canvas.layer().isNull())
+        painter.drawImage(QPointF(0, 0), m_canvas.layer());
 }
 
 void DoodleSurface::resizeEvent(QResizeEvent*)

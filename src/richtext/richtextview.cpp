@@ -5,6 +5,7 @@
 #include "rtfwriter.h"
 
 #include <QFile>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -267,6 +268,21 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
     m_cursor.setPosition(start);
     m_cursor.setPosition(end, QTextCursor::KeepAnchor);
     m_cursor.mergeCharFormat(format);
+}
+
+RichTextView::Batch::Batch(RichTextView& view) : m_view(view), m_cursor(view.m_edit->document())
+{
+    ++m_view.m_batches;
+    m_cursor.beginEditBlock();
+}
+
+// A batch that began with new text leaves the layout to go on later, as for new text; the rest is
+// laid out here, before anything is painted.
+RichTextView::Batch::~Batch()
+{
+    m_cursor.endEditBlock();
+    if (--m_view.m_batches == 0)
+        m_cursor.document()->documentLayout()->documentSize();
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }

@@ -93,6 +93,22 @@ public:
         bool m_undo;
     };
 
+    // Loading and restyling as one: whatever is done to the pane while a Batch lives, through any of
+    // its functions, is laid out once when the batch ends, and completely then, where each step
+    // alone would lay the whole text out again. Within a batch positions on screen are not known.
+    // Batches may nest; the outermost one lays the text out.
+    class Batch {
+    public:
+        explicit Batch(RichTextView& view);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        RichTextView& m_view;
+        QTextCursor m_cursor;
+    };
+
     const QTextDocument* document() const;
     QTextEdit* editor() const { return m_edit; }
 
@@ -106,4 +122,5 @@ private:
     // Document positions of the line breaks, rebuilt when the content has changed.
     mutable std::vector<int> m_breaks;
     mutable bool m_breaksDirty = true;
+    int m_batches = 0;
 };

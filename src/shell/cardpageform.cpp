@@ -2,7 +2,6 @@
 
 #include "apphost.h"
 #include "picturebox.h"
-#include "picturefile.h"
 #include "richtextview.h"
 #include "textpresets.h"
 #include "twips.h"
@@ -19,8 +18,6 @@ CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString&
     m_picture->setObjectName(pictureName);
     m_picture->setGeometry(Twips::rect(640, 800, 3750, 5685));
     m_picture->setAccessibleName(QStringLiteral("Kartenbild"));
-    if (const QPixmap initial = PictureFile::load(QStringLiteral(":/pictures/bildrahmen.png")); !initial.isNull())
-        m_picture->setPicture(initial);
 
     m_text->setObjectName(paneName);
     m_text->setGeometry(Twips::rect(paneTwips.x(), paneTwips.y(), paneTwips.width(), paneTwips.height()));
@@ -32,4 +29,11 @@ void CardPageForm::load()
     m_text->setBackColor(QColor(233, 233, 200));
     host().maximizeMainWindow();
     host().maximizeChild(this);
+}
+
+// The views are filled right after they are made, so the empty frame is decoded only when it shows.
+void CardPageForm::showPicture(const QString& path)
+{
+    if (!m_picture->loadPicture(path) && m_picture->pixmap().isNull())
+        m_picture->loadPicture(QStringLiteral(":/pictures/bildrahmen.png"));
 }

@@ -20,6 +20,9 @@ protected:
     // design names the window's icon and background picture among the design assets.
     CardPageForm(AppHost& host, const QString& caption, const QString& design, const QString& pictureName,
                  const QString& paneName, const QRect& paneTwips);
+    // Shows the card's picture; a file that cannot be read keeps the picture shown before, and
+    // before any the empty frame.
+    void showPicture(const QString& path);
 
 private:
     PictureBox* m_picture;

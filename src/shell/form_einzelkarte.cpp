@@ -1,6 +1,5 @@
 #include "form_einzelkarte.h"
 
-#include "picturebox.h"
 #include "richtextview.h"
 #include "textpresets.h"
 
@@ -12,18 +11,20 @@ Form_einzelkarte::Form_einzelkarte(AppHost& host)
     pane()->setPaneName(QStringLiteral("Kartentext"));
 }
 
-bool Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)
+void Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)
 {
-    picture()->loadPicture(picturePath);
-    return pane()->loadFile(textPath);
+    showPicture(picturePath);
+    RichTextView::Batch batch(*pane());
+    // A text that was kept already carries its footer.
+    if (pane()->loadFile(textPath))
+        applyPreset();
 }
 
 void Form_einzelkarte::applyPreset()
 {
     RichTextView& text = *pane();
     text.setSelStart(0);
-    // The RTF form is never shorter than the text: this selects everything.
-    text.setSelLength(int(text.textRtf().size()));
+    text.setSelLength(text.textLength());
     text.setSelColor(TextPresets::darkBrown);
     text.setSelFontName(TextPresets::serifFont);
     text.setSelRightIndent(150);

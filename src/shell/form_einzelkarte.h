@@ -9,8 +9,9 @@ public:
     explicit Form_einzelkarte(AppHost& host);
 
     // Loads the picture and the text; a file that cannot be read keeps what was shown before.
-    // Returns whether the text was loaded.
-    bool fill(const QString& picturePath, const QString& textPath);
-    // Turns the whole text dark brown Times New Roman and closes it with the product footer.
+    // A loaded text is turned dark brown Times New Roman and closed with the product footer.
+    void fill(const QString& picturePath, const QString& textPath);
+
+private:
     void applyPreset();
 };

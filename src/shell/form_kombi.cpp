@@ -2,7 +2,6 @@
 
 #include "apphost.h"
 #include "dialogs.h"
-#include "picturebox.h"
 #include "platebutton.h"
 #include "product.h"
 #include "richtextview.h"
@@ -12,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTextCharFormat>
 
 namespace {
@@ -77,13 +77,16 @@ Form_kombi::Form_kombi(AppHost& host)
     connect(m_searchButton, &QPushButton::clicked, this, &Form_kombi::search);
 
     pane()->setBaseFont(TextPresets::serifFont, 12.75);
+    // Every page is far longer than the pane. With its scroll bar there from the start, the first
+    // page is laid out once, not again when the bar appears.
+    pane()->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane()->setPaneName(QStringLiteral("Kombinationen"),
                         QStringLiteral("Die Bedeutung der Karte mit jeder der anderen 35 Karten"));
 }
 
 void Form_kombi::fill(const QString& picturePath, const QString& page)
 {
-    picture()->loadPicture(picturePath);
+    showPicture(picturePath);
     // The view's preset comes with the text, so that the pane lays the page out once.
     pane()->setText(
         {{page, colourFormat(TextPresets::darkBrown)},

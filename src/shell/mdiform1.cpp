@@ -204,11 +204,8 @@ void MDIForm1::closeChild(QWidget* form)
 void MDIForm1::showCard(const QString& picturePath, const QString& textPath)
 {
     Form_einzelkarte* view = touch<Form_einzelkarte>(m_cardView);
-    const bool textLoaded = view->fill(m_content.contentPath(picturePath), m_content.contentPath(textPath));
+    view->fill(m_content.contentPath(picturePath), m_content.contentPath(textPath));
     openWindow(view, standardHeight, standardWidth);
-    // A text that was kept already carries its footer.
-    if (textLoaded)
-        view->applyPreset();
 }
 
 void MDIForm1::showCardNumber(int n)

@@ -230,10 +230,14 @@ void Form_tafel::showMarks(const TableauPattern& pattern) {
 }
 
 void Form_tafel::showIntroduction() {
-    m_tafeltext->loadFile(contentPath(TableauPattern::all()[0].instructions));
+    {
+        RichTextView::Batch batch(*m_tafeltext);
+        m_tafeltext->loadFile(contentPath(TableauPattern::all()[0].instructions));
+        TableauPane::applyPreset(*m_tafeltext);
+    }
+    RichTextView::Batch batch(*m_kombitext);
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     if (m_kombitext->loadFile(combinationIntro)) m_combinationFile = combinationIntro;
-    TableauPane::applyPreset(*m_tafeltext);
     TableauPane::applyPreset(*m_kombitext);
 }
 
@@ -275,6 +279,7 @@ void Form_tafel::showListText(const QString& text) {
 void Form_tafel::chooseCombination(int index) {
     const int card = currentCard();
     const int partner = CombinationList::partner(card, m_kombiliste->itemText(index));
+    RichTextView::Batch batch(*m_kombitext);
     m_kombitext->setText(QString());
     m_combinationFile.clear();
     if (partner) {

@@ -14,6 +14,7 @@ void applyPreset(RichTextView& pane)
 
 bool show(RichTextView& pane, const QString& path)
 {
+    RichTextView::Batch batch(pane);
     if (!pane.loadFile(path))
         return false;
     applyPreset(pane);

@@ -97,6 +97,7 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
 }
 
 void TableauNotebook::showGuide() {
+    RichTextView::Batch batch(*m_protokoll);
     m_protokoll->loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\anleitung-editor.rtf")));
     TableauPane::applyPreset(*m_protokoll);
 }
@@ -139,6 +140,7 @@ void TableauNotebook::open() {
     QString error = choice.error;
     if (choice.outcome == Dialogs::FileChoice::Outcome::Chosen) {
         // The notes stay until a reading has taken their place.
+        RichTextView::Batch batch(*m_protokoll);
         if (m_protokoll->loadFile(choice.path)) {
             TableauPane::applyPreset(*m_protokoll);
             return;

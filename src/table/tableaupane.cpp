@@ -5,6 +5,7 @@
 namespace TableauPane {
 
 void applyPreset(RichTextView& pane, Bold bold) {
+    RichTextView::Batch batch(pane);
     pane.setSelStart(0);
     pane.setSelLength(pane.textLength());
     pane.setSelFontName(QStringLiteral("Arial"));
@@ -17,6 +18,7 @@ void applyPreset(RichTextView& pane, Bold bold) {
 }
 
 bool show(RichTextView& pane, const QString& path, Bold bold) {
+    RichTextView::Batch batch(pane);
     pane.setText(QString());
     const bool loaded = pane.loadFile(path);
     applyPreset(pane, bold);

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void rightPressesDrawAChainAndTheLeftReleaseLiftsThePen();
     void clearErasesAndResetsTheCurrentPoint();
     void linesStayInsideTheLayerAndSurviveAResize();
+    void theLayerIsMadeOnlyForALine();
 };
 
 void TestDailyRules::randomTerm_data()
@@ -266,6 +267,21 @@ void TestDailyRules::linesStayInsideTheLayerAndSurviveAResize()
     QCOMPARE(canvas.layer().size(), QSize(80, 60));
     QCOMPARE(inked(canvas.layer(), QRect(0, 24, 50, 2)), 100);
     QCOMPARE(inked(canvas.layer(), QRect(50, 0, 30, 60)), 0);
+}
+
+// A window-sized layer takes megabytes: it exists only while there are lines on it.
+void TestDailyRules::theLayerIsMadeOnlyForALine()
+{
+    DoodleCanvas::Pen pen;
+    DoodleCanvas canvas(pen, Qt::black, 2);
+    canvas.resize(QSize(100, 50), 2);
+    QVERIFY(canvas.layer().isNull());
+    canvas.press(Qt::RightButton, QPointF(30, 30));
+    QCOMPARE(canvas.layer().size(), QSize(200, 100));
+    QCOMPARE(canvas.layer().devicePixelRatio(), 2.0);
+    QVERIFY(inked(canvas.layer()) > 0);
+    canvas.clear();
+    QVERIFY(canvas.layer().isNull());
 }
 
 QTEST_MAIN(TestDailyRules)

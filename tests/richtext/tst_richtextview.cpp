@@ -3,7 +3,9 @@
 #include "textpresets.h"
 #include "product.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void footerPresetAppendsOnce();
     void newTextDropsTheCaretFormat();
     void formatEditMergesEveryRange();
+    void batchLaysTheTextOutWhenItEnds();
 };
 
 void TestRichTextView::textUsesCrLf()
@@ -246,6 +249,33 @@ void TestRichTextView::formatEditMergesEveryRange()
     QCOMPARE(formatAt(view, 12).foreground().color(), QColor(Qt::red));
     QCOMPARE(view.selStart(), 7);
     QCOMPARE(view.selLength(), 0);
+}
+
+// Nothing is laid out within a batch; when it ends, all of the text is, the last line too.
+void TestRichTextView::batchLaysTheTextOutWhenItEnds()
+{
+    ContentFixture content;
+    QByteArray rtf("{\\rtf1\\ansi ");
+    for (int i = 0; i < 400; ++i)
+        rtf += "Eine Zeile, die umbricht, wo der Bereich schmal ist.\\par ";
+    content.write(QStringLiteral("\\texte\\lang.rtf"), rtf + "Ende}");
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    {
+        RichTextView::Batch batch(view);
+        QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\lang.rtf"))));
+        view.setSelLength(view.textLength());
+        view.setSelColor(Qt::red);
+        TextPresets::appendFooter(view, QStringLiteral("\r\n"));
+        QCOMPARE(view.document()->findBlockByNumber(200).layout()->lineCount(), 0);
+    }
+    const QTextBlock last = view.document()->lastBlock();
+    QVERIFY(last.text().endsWith(Product::footer()));
+    QVERIFY(last.layout()->lineCount() > 0);
+    QCOMPARE(formatAt(view, last.previous().position() + 1).foreground().color(), QColor(Qt::red));
+    QCOMPARE(view.selStart(), 0);
 }
 
 QTEST_MAIN(TestRichTextView)

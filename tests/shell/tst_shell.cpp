@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void menuTree();
     void cardCommandShowsPictureAndTextWithOneFooter();
     void missingFilesKeepThePreviousPictureAndText();
+    void nextCardTextShowsFromItsStart();
     void aboutPages_data();
     void aboutPages();
     void openingRule();
@@ -154,13 +157,35 @@ void TestShell::missingFilesKeepThePreviousPictureAndText()
     Shell shell;
     shell.content.writePicture(ContentStore::cardPicturePath(ImageSet::Large, 1), QSize(120, 80));
     shell.content.writeRtf(ContentStore::cardTextPath(1), "Reiter");
-    shell.trigger(QStringLiteral("karte1"));
     shell.trigger(QStringLiteral("karte2")); // neither picture nor text of card 2 exists
     Form_einzelkarte* view = shell.window.cardViewForm();
+    // Before any card picture the view shows its empty frame.
+    QCOMPARE(view->picture()->size(), QSize(250, 379));
+    QCOMPARE(view->picture()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(QStringLiteral(":/pictures/bildrahmen.png")).convertToFormat(QImage::Format_RGB32));
+    shell.trigger(QStringLiteral("karte1"));
+    shell.trigger(QStringLiteral("karte2"));
     QCOMPARE(view->picture()->size(), QSize(120, 80));
     // The kept text keeps its one footer.
     QCOMPARE(view->pane()->text(), QStringLiteral("Reiter\r\n\r\n") + Product::footer());
     QVERIFY(MDIForm1::subWindowOf(view)->isMaximized());
+}
+
+// The text is laid out in one go after its preset; the view still shows its beginning.
+void TestShell::nextCardTextShowsFromItsStart()
+{
+    Shell shell;
+    const QByteArray longText = QByteArray("Zeile\\par ").repeated(200);
+    shell.content.writeRtf(ContentStore::cardTextPath(1), longText);
+    shell.content.writeRtf(ContentStore::cardTextPath(2), longText);
+    shell.window.start();
+    shell.trigger(QStringLiteral("karte1"));
+    QScrollBar* bar = shell.window.cardViewForm()->pane()->editor()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    shell.trigger(QStringLiteral("karte2"));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(shell.window.cardViewForm()->pane()->selStart(), 0);
 }
 
 void TestShell::aboutPages_data()
