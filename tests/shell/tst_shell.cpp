@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "form_einzelkarte.h"
 #include "form_intro.h"
+#include "form_kartenlegen.h"
 #include "germanlocale.h"
 #include "mdiform1.h"
 #include "picturebox.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTest>
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void startState();
     void welcomePicture_data();
     void welcomePicture();
+    void backgroundFollowsTheScrolledView();
     void menuTree();
     void cardCommandShowsPictureAndTextWithOneFooter();
     void missingFilesKeepThePreviousPictureAndText();
@@ -96,6 +99,33 @@ void TestShell::welcomePicture()
         shell.content.writePicture(QStringLiteral("\\grafik\\holz-intro.jpg"), QSize(640, 480));
     shell.window.start();
     QCOMPARE(shell.window.introForm()->backgroundPicture().size(), shown);
+}
+
+void TestShell::backgroundFollowsTheScrolledView()
+{
+    Shell shell;
+    // A picture whose every pixel tells where it lies.
+    QImage picture(1496, 845, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 32 + (y / 256) * 8));
+    QVERIFY(picture.save(shell.content.path(QStringLiteral("\\grafik\\holz-3karten.jpg")), "PNG"));
+    shell.window.start();
+    shell.window.openThreeCards();
+    QWidget* form = shell.window.threeCardsForm();
+    auto* scroll = qobject_cast<QScrollArea*>(MDIForm1::subWindowOf(form)->widget());
+    QVERIFY(scroll);
+    QVERIFY(scroll->viewport()->width() < form->width());
+
+    // The window's far corner, which only the background covers.
+    for (const bool scrolled : {false, true}) {
+        scroll->horizontalScrollBar()->setValue(scrolled ? scroll->horizontalScrollBar()->maximum() : 0);
+        scroll->verticalScrollBar()->setValue(scrolled ? scroll->verticalScrollBar()->maximum() : 0);
+        const QImage shown = scroll->viewport()->grab().toImage();
+        const QPoint corner = scrolled ? QPoint(shown.width() - 3, shown.height() - 3) : QPoint(2, shown.height() - 3);
+        const QPoint onForm = form->mapFrom(scroll->viewport(), corner);
+        QCOMPARE(shown.pixel(corner), picture.pixel(onForm));
+    }
 }
 
 void TestShell::menuTree()
