@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +42,15 @@ void markPainted(BackgroundPicture* picture)
     recentlyPainted().insert(recentlyPainted().begin(), picture);
 }
 
+// The pixels dropped last to make room for a decode, which decodes into them when it has their
+// size: windows opening a screenful each then share one buffer, and the system need not hand out,
+// and fault in, fresh memory for every window.
+QImage& spareBuffer()
+{
+    static QImage spare;
+    return spare;
+}
+
 // Drops the pixels painted longest ago until they and the bytes about to be decoded fit the budget.
 void makeRoom(qint64 bytes)
 {
@@ -52,7 +62,7 @@ void makeRoom(qint64 bytes)
     while (total > budget && !pictures.empty()) {
         BackgroundPicture* oldest = pictures.back();
         total -= oldest->decodedBytes();
-        oldest->release();
+        spareBuffer() = oldest->release();
     }
 }
 
@@ -61,15 +71,17 @@ qint64 bytesOf(const QRect& area, qreal ratio)
     return qint64(area.width() * ratio) * qint64(area.height() * ratio) * 4;
 }
 
-// The part of the picture under area, given in device-independent pixels.
-QImage readPart(const PictureFile::Source& source, const QRect& area)
+// The part of the picture under area, given in device-independent pixels, decoded into the buffer
+// when it has the part's size.
+QImage readPart(const PictureFile::Source& source, const QRect& area, QImage buffer)
 {
     const int ratio = qRound(source.ratio);
     QImageReader reader(source.file);
     reader.setClipRect(QRect(area.topLeft() * ratio, area.size() * ratio));
-    QImage pixels = reader.read();
-    pixels.setDevicePixelRatio(ratio);
-    return pixels;
+    if (!reader.read(&buffer))
+        return {};
+    buffer.setDevicePixelRatio(ratio);
+    return buffer;
 }
 
 } // namespace
@@ -90,12 +102,12 @@ bool BackgroundPicture::load(const QString& path)
     return true;
 }
 
-void BackgroundPicture::release()
+QImage BackgroundPicture::release()
 {
     m_pending = {}; // waits for a decode under way
-    m_pixels = QImage();
     m_area = QRect();
     forget(this);
+    return std::exchange(m_pixels, QImage());
 }
 
 void BackgroundPicture::prefetch(const QRect& area)
@@ -105,7 +117,7 @@ void BackgroundPicture::prefetch(const QRect& area)
         return;
     makeRoom(bytesOf(wanted, m_source.ratio));
     m_pendingArea = wanted;
-    m_pending = std::async(std::launch::async, readPart, m_source, wanted);
+    m_pending = std::async(std::launch::async, readPart, m_source, wanted, std::exchange(spareBuffer(), QImage()));
 }
 
 void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
@@ -126,9 +138,9 @@ void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
 
 void BackgroundPicture::decode(const QRect& area)
 {
-    release();
+    spareBuffer() = release();
     makeRoom(bytesOf(area, m_source.ratio));
-    keep(readPart(m_source, area), area);
+    keep(readPart(m_source, area, std::exchange(spareBuffer(), QImage())), area);
 }
 
 void BackgroundPicture::keep(QImage pixels, const QRect& area)

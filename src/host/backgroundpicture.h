@@ -43,8 +43,8 @@ public:
     // Starts decoding the area on another thread, unless something is decoded or under way; the
     // paint that needs no more than the area takes the result over.
     void prefetch(const QRect& area);
-    // Drops the decoded pixels.
-    void release();
+    // Drops the decoded pixels and hands them back.
+    QImage release();
 
 private:
     void decode(const QRect& area);
