@@ -21,8 +21,8 @@ std::unique_ptr<MDIForm1> startProgram(std::unique_ptr<Dialogs> dialogs)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     QApplication::setApplicationName(QStringLiteral("quintaraoffice"));
-    // A bitmap: the desktop shows the launcher's scalable icon, and the window's own needs no SVG
-    // renderer loaded at the start.
+    // A small bitmap, as the windows' own icons: the desktop shows the launcher's scalable icon, and
+    // the window's needs neither an SVG renderer nor a large picture decoded at the start.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.png")));
 
     GermanLocale::install();

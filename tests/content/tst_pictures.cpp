@@ -72,7 +72,7 @@ void TestPictures::decodesAtItsSize_data()
         {"backgrounds/tageskarte.jpg", {1920, 1179}, Fit::Exact},
         {"pictures/bildrahmen.png", {250, 379}, Fit::Exact},
         {"icons/quintara.svg", {256, 256}, Fit::Exact},
-        {"icons/quintara.png", {256, 256}, Fit::Exact},
+        {"icons/quintara.png", {64, 64}, Fit::Exact},
         {"icons/intro.png", {64, 64}, Fit::Exact},
         {"icons/einzelkarte.png", {64, 64}, Fit::Exact},
         {"icons/kombi.png", {64, 64}, Fit::Exact},
@@ -119,7 +119,7 @@ void TestPictures::hasATwinThatIsUsed_data()
     // compiled into the program
     for (const char* file :
          {"backgrounds/intro.jpg", "backgrounds/einzelkarte.jpg", "backgrounds/kombi.jpg", "backgrounds/tageskarte.jpg",
-          "pictures/bildrahmen.png", "icons/intro.png", "icons/einzelkarte.png", "icons/kombi.png",
+          "pictures/bildrahmen.png", "icons/quintara.png", "icons/intro.png", "icons/einzelkarte.png", "icons/kombi.png",
           "icons/kartenlegen.png", "icons/kleineskreuz.png", "icons/tafel.png", "icons/tageskarte.png",
           "buttons/knopf-gross.png", "buttons/knopf-klein.png"})
         row(QStringLiteral(":/") + QLatin1String(file));

@@ -280,9 +280,10 @@ QList<Picture> smallPictures(qreal scale)
     const auto add = [&out, scale](const QString& path, const QImage& image) {
         out.append({scaledName(path, scale), image});
     };
-    // the application icon and the mouse pointers are drawn once
+    // the window's application icon at the size of the windows' own icons
+    add(QStringLiteral("resources/icons/quintara.png"), applicationIcon(qRound(64 * scale)));
+    // the mouse pointers are drawn once
     if (scale == 1) {
-        out.append({QStringLiteral("resources/icons/quintara.png"), applicationIcon(256)});
         out.append({QStringLiteral("resources/cursors/hand.png"), handCursor()});
         out.append({QStringLiteral("resources/cursors/lilie.png"), lilyCursor()});
     }
