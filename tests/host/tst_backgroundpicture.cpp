@@ -35,6 +35,15 @@ QImage gradient(QSize size)
     return image;
 }
 
+// A gradient written as the content folder's picture.
+QImage writeGradient(const ContentFixture& content, QSize size)
+{
+    QImage image = gradient(size);
+    if (!image.save(content.path(name), "PNG"))
+        return {};
+    return image;
+}
+
 QImage painted(BackgroundPicture& picture, const QRect& shown, QSize canvasSize)
 {
     QImage canvas(canvasSize, QImage::Format_RGB32);
@@ -49,8 +58,7 @@ QImage painted(BackgroundPicture& picture, const QRect& shown, QSize canvasSize)
 void TestBackgroundPicture::decodesOnlyWhatIsShown()
 {
     ContentFixture content;
-    const QImage source = gradient(QSize(600, 400));
-    QVERIFY(source.save(content.path(name), "PNG"));
+    const QImage source = writeGradient(content, QSize(600, 400));
     BackgroundPicture picture;
     QVERIFY(picture.load(content.path(name)));
     QCOMPARE(picture.size(), QSize(600, 400));
@@ -76,8 +84,7 @@ void TestBackgroundPicture::decodesOnlyWhatIsShown()
 void TestBackgroundPicture::takesOverWhatWasDecodedAhead()
 {
     ContentFixture content;
-    const QImage source = gradient(QSize(600, 400));
-    QVERIFY(source.save(content.path(name), "PNG"));
+    const QImage source = writeGradient(content, QSize(600, 400));
     BackgroundPicture picture;
     QVERIFY(picture.load(content.path(name)));
     const QRect ahead(0, 0, 500, 300);
@@ -109,7 +116,7 @@ void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
     const QSize screenSize = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
     const QSize half(screenSize.width(), screenSize.height() / 2);
     ContentFixture content;
-    QVERIFY(gradient(half).save(content.path(name), "PNG"));
+    QVERIFY(!writeGradient(content, half).isNull());
     const QRect whole(QPoint(0, 0), half);
 
     // Each picture decoded whole is half a screen.
