@@ -1,7 +1,7 @@
 // A whole session as a user has it: the start, every card, every window opened twice, cards turned
 // on every table, a shuffle, the longest combination page searched for "e". Prints the time of each
-// action (its own work and the paint that follows), the slowest action against one frame, and the
-// peak memory of the process.
+// action (its own work and the paint that follows), the slowest action against one frame, apart
+// from the first opening of each window, which makes the window, and the peak memory of the process.
 
 #include "cardtableform.h"
 #include "dialogs.h"
@@ -28,17 +28,18 @@ namespace {
 struct Timing {
     QString action;
     double ms = 0;
+    bool firstOpening = false; // the window is made
 };
 
 std::vector<Timing> timings;
 
-void timed(const QString& action, const std::function<void()>& work)
+void timed(const QString& action, const std::function<void()>& work, bool firstOpening = false)
 {
     QElapsedTimer clock;
     clock.start();
     work();
     QApplication::processEvents(); // layout and paint
-    timings.push_back({action, clock.nsecsElapsed() / 1e6});
+    timings.push_back({action, clock.nsecsElapsed() / 1e6, firstOpening});
 }
 
 // Lays four cards on the table's first place and turns each twice: a first turn and a re-turn.
@@ -62,7 +63,7 @@ int main(int argc, char* argv[])
     MDIForm1& w = *window;
 
     for (int n = 1; n <= 36; ++n)
-        timed(QStringLiteral("show card %1").arg(n), [&] { w.showCardNumber(n); });
+        timed(QStringLiteral("show card %1").arg(n), [&] { w.showCardNumber(n); }, n == 1);
 
     const struct {
         const char* name;
@@ -76,14 +77,14 @@ int main(int argc, char* argv[])
     };
     for (const auto& entry : windows) {
         const QString name = QString::fromLatin1(entry.name);
-        timed(name + QStringLiteral(": open, first time"), entry.open);
+        timed(name + QStringLiteral(": open, first time"), entry.open, true);
         timed(name + QStringLiteral(": open, second time"), entry.open);
         if (CardTableForm* form = entry.table())
             turnCards(name, *form);
     }
 
     // Card 19 has the longest page.
-    timed(QStringLiteral("combinations of card 19, first time"), [&] { w.showCombinations(19); });
+    timed(QStringLiteral("combinations of card 19, first time"), [&] { w.showCombinations(19); }, true);
     timed(QStringLiteral("combinations of card 19, second time"), [&] { w.showCombinations(19); });
     w.combinationForm()->searchText()->setText(QStringLiteral("e"));
     timed(QStringLiteral("search the page for \"e\""), [&] { w.combinationForm()->search(); });
@@ -91,13 +92,21 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });
     for (const Timing& t : timings)
-        out << QStringLiteral("%1 ms  %2\n").arg(t.ms, 7, 'f', 2).arg(t.action);
+        out << QStringLiteral("%1 ms  %2%3\n")
+                   .arg(t.ms, 7, 'f', 2)
+                   .arg(t.action, t.firstOpening ? QStringLiteral(" (window made)") : QString());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    out << QStringLiteral("slowest action: %1 ms (%2), %3 of a 16 ms frame\n")
-               .arg(timings.front().ms, 0, 'f', 2)
-               .arg(timings.front().action)
-               .arg(timings.front().ms / 16.0, 0, 'f', 2);
+    for (const bool firstOpening : {false, true}) {
+        const auto slowest = std::find_if(timings.begin(), timings.end(),
+                                          [&](const Timing& t) { return t.firstOpening == firstOpening; });
+        out << QStringLiteral("%1: %2 ms (%3), %4 of a 16 ms frame\n")
+                   .arg(firstOpening ? QStringLiteral("slowest first opening of a window")
+                                     : QStringLiteral("slowest action"))
+                   .arg(slowest->ms, 0, 'f', 2)
+                   .arg(slowest->action)
+                   .arg(slowest->ms / 16.0, 0, 'f', 2);
+    }
     out << QStringLiteral("peak memory: %1 MiB\n").arg(usage.ru_maxrss / 1024.0, 0, 'f', 1);
     return 0;
 }
