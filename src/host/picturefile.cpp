@@ -93,14 +93,17 @@ QPixmap load(const QString& path) { return load(path, screenRatio()); }
 
 QPixmap load(const QString& path, qreal devicePixelRatio)
 {
-    const Source picture = source(path, devicePixelRatio);
-    if (picture.isNull())
-        return {};
-    QPixmap pixmap = decode(picture.file);
-    if (pixmap.isNull())
-        return decode(path); // a twin that cannot be decoded leaves its picture
-    pixmap.setDevicePixelRatio(picture.ratio);
-    return pixmap;
+    // Below the twin's density the picture is decoded straight away, without reading its header first.
+    if (devicePixelRatio >= 1.5) {
+        if (const Source picture = source(path, devicePixelRatio); picture.ratio == 2) {
+            QPixmap twin = decode(picture.file);
+            if (!twin.isNull()) {
+                twin.setDevicePixelRatio(2);
+                return twin;
+            }
+        }
+    }
+    return decode(path); // a twin that cannot be decoded leaves its picture
 }
 
 } // namespace PictureFile
