@@ -69,6 +69,8 @@ void MDIForm1::buildMenus()
     QFont menuFont(QStringLiteral("Arial"));
     menuFont.setPointSizeF(9);
     bar->setFont(menuFont);
+    // Each of the eight entries of the bar has an access key of its own (Alt and the underlined
+    // letter); the items in the menus have none.
     const auto addMenu = [bar](const char* name, const QString& title) {
         QMenu* menu = bar->addMenu(title);
         menu->setObjectName(QLatin1String(name));
@@ -86,7 +88,7 @@ void MDIForm1::buildMenus()
         const char* name;
         const char* title;
         int first;
-    } cardMenus[] = {{"karten1", "Karten 1 - 18", 1}, {"karten2", "Karten 19 - 36", 19}};
+    } cardMenus[] = {{"karten1", "&Karten 1 - 18", 1}, {"karten2", "K&arten 19 - 36", 19}};
     for (const auto& m : cardMenus) {
         QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
         for (int n = m.first; n < m.first + 18; ++n)
@@ -98,7 +100,7 @@ void MDIForm1::buildMenus()
         const char* name;
         const char* title;
         int first;
-    } combinationMenus[] = {{"kombi1", "Kombinationen 1 - 18", 1}, {"kombi2", "Kombinationen 19 - 36", 19}};
+    } combinationMenus[] = {{"kombi1", "K&ombinationen 1 - 18", 1}, {"kombi2", "Ko&mbinationen 19 - 36", 19}};
     for (const auto& m : combinationMenus) {
         QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
         for (int n = m.first; n < m.first + 18; ++n)
@@ -106,20 +108,20 @@ void MDIForm1::buildMenus()
                     CardCatalogue::combinationCaption(n), [this, n] { showCombinations(n); });
     }
 
-    QMenu* reading = addMenu("kartenlegen", QStringLiteral("Kartenlegen"));
+    QMenu* reading = addMenu("kartenlegen", QStringLiteral("Karten&legen"));
     addItem(reading, QStringLiteral("tageskarte"), QStringLiteral("Tageskarte"), [this] { openDailyCard(); });
     addItem(reading, QStringLiteral("lege1"), QStringLiteral("3 Karten (VGZ)"), [this] { openThreeCards(); });
     addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [this] { openSmallCross(); });
     addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [this] { openTableau(); });
 
-    QMenu* about = addMenu("ueber", QStringLiteral("Über"));
+    QMenu* about = addMenu("ueber", QStringLiteral("&Über"));
     addItem(about, QStringLiteral("quintara"), QStringLiteral("Madame Quintara"), [this] { showAboutQuintara(); });
     addItem(about, QStringLiteral("urheber"), QStringLiteral("Urheber"), [this] { showAboutAuthors(); });
 
-    QAction* donateItem = bar->addAction(QStringLiteral("Spenden"));
+    QAction* donateItem = bar->addAction(QStringLiteral("&Spenden"));
     donateItem->setObjectName(QStringLiteral("spenden"));
     connect(donateItem, &QAction::triggered, this, &MDIForm1::donate);
-    QAction* exitItem = bar->addAction(QStringLiteral("Beenden"));
+    QAction* exitItem = bar->addAction(QStringLiteral("&Beenden"));
     exitItem->setObjectName(QStringLiteral("beenden"));
     connect(exitItem, &QAction::triggered, this, &MDIForm1::askExit);
 

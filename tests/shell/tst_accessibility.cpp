@@ -110,6 +110,7 @@ private Q_SLOTS:
     void keysPressCommandButtons();
     void menusOpenFromTheKeyboard_data();
     void menusOpenFromTheKeyboard();
+    void everyMenuHasItsOwnAccessKey();
     void patternChosenWithoutTheMouse_data();
     void patternChosenWithoutTheMouse();
     void clickOnTheChosenPatternReadsItAgain();
@@ -265,6 +266,30 @@ void TestAccessibility::menusOpenFromTheKeyboard() {
     QTRY_VERIFY(shell.window.cardViewForm());
     QCOMPARE(shell.window.cardViewForm()->pane()->fileName(),
              shell.window.content().contentPath(ContentStore::cardTextPath(1)));
+}
+
+void TestAccessibility::everyMenuHasItsOwnAccessKey() {
+    Shell shell;
+    QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+    QMenuBar* bar = shell.window.menuBar();
+    QList<QKeySequence> keys;
+    for (QAction* entry : bar->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(entry->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(entry->text()));
+        keys << key;
+        makeActive(shell.window.introForm()->closeButton());
+        QSignalSpy triggered(entry, &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), key[0].key(), key[0].keyboardModifiers());
+        if (QMenu* menu = entry->menu()) {
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(entry->text()));
+            menu->hide();
+            bar->setActiveAction(nullptr);
+        } else {
+            QCOMPARE(triggered.size(), 1);
+        }
+    }
+    QCOMPARE(keys.size(), 8);
 }
 
 void TestAccessibility::patternChosenWithoutTheMouse_data() {
