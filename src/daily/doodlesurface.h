@@ -7,6 +7,10 @@
 // A surface the user paints on with the mouse: an optional background colour under the canvas's
 // lines. A button pressed here keeps the mouse until it is released, even outside; positions are
 // then outside the surface and lines are cut at its edges.
+//
+// With the keyboard's focus (for a surface that takes it) the arrow keys paint as a held left
+// button does, from the middle (KeyStroke), Enter or Return releases there, and Delete or
+// Backspace erases as a double click does. The focus shows as a dashed frame.
 class DoodleSurface : public QWidget {
     Q_OBJECT
 public:
@@ -35,8 +39,13 @@ protected:
     // left button takes the place of the second press; quick presses of the other buttons stay
     // presses, so that a chain of right presses draws every line.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // A stroke of the keys ends without a release: the pen is lifted, no card is drawn.
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     DoodleCanvas m_canvas;
     QColor m_backColor;
+    bool m_keyStroke = false; // the arrow keys have put the pen down
+    QPointF m_keyPoint;
 };

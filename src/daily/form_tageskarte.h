@@ -35,6 +35,8 @@ protected:
 
 private:
     void drawCardNumber(QPointF release);
+    // Whether the surface's tip and the lily's description ask for a doodle first.
+    void showDoodleHint(bool beforeDrawing);
 
     DoodleCanvas::Pen m_pen;
     DoodleSurface* m_surface;

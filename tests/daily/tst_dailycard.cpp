@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "cp1252.h"
 #include "diaryfiles.h"
+#include "dailynumber.h"
 #include "diarypanel.h"
 #include "doodlesurface.h"
 #include "fakedialogs.h"
@@ -15,6 +16,7 @@
 #include "randomsource.h"
 #include "richtextview.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -116,6 +118,9 @@ private Q_SLOTS:
     void pressKeepsTheMouseUntilRelease();
     void releasesOnTheWindowSurfaceKeepTheNumber();
     void doubleClickDrawsTwiceAndClearsTheSurface();
+    void keysDrawTheCardOfTheMouseRule_data();
+    void keysDrawTheCardOfTheMouseRule();
+    void lilyAsksForADoodleFirst();
     void lilyShowsTheDailyCardAndClosesTheWindow_data();
     void lilyShowsTheDailyCardAndClosesTheWindow();
     void diaryAtLoad_data();
@@ -254,6 +259,76 @@ void TestDailyCard::doubleClickDrawsTwiceAndClearsTheSurface()
     send(surface, QEvent::MouseButtonDblClick, QPointF(300, 100), Qt::RightButton);
     QVERIFY(qAlpha(surface->canvas().layer().pixel(200, 100)) > 0);
     QVERIFY(qAlpha(surface->canvas().layer().pixel(50, 50)) > 0);
+}
+
+void TestDailyCard::keysDrawTheCardOfTheMouseRule_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // arrow keys before Enter
+    QTest::addColumn<QPointF>("release");  // where they lead, in pixels of the 427 × 249 surface
+    QTest::addColumn<int>("term");
+    QTest::newRow("Enter at once: the middle") << QList<int>{} << QPointF(213.5, 124.5) << 17;
+    QTest::newRow("right, right, down") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+                                        << QPointF(223.5, 129.5) << 40;
+    QTest::newRow("held left to the edge") << QList<int>(60, Qt::Key_Left) << QPointF(0, 124.5) << 1;
+    QTest::newRow("held down to the edge") << QList<int>(40, Qt::Key_Down) << QPointF(213.5, 248) << 153;
+    QTest::newRow("up and back") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << QPointF(213.5, 119.5) << 99;
+}
+
+void TestDailyCard::keysDrawTheCardOfTheMouseRule()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QPointF, release);
+    QFETCH(int, term);
+    App app;
+    Form_tageskarte* form = app.open();
+    DoodleSurface* surface = form->drawingSurface();
+    QCOMPARE(surface->size(), QSize(427, 249));
+    QApplication::setActiveWindow(&app.window);
+    // The mouse released there first.
+    RandomSource::shared().script({termValue(term)});
+    send(surface, QEvent::MouseButtonPress, release);
+    send(surface, QEvent::MouseButtonRelease, release);
+    const int card = form->cardNumber();
+    QCOMPARE(card, DailyNumber::cardNumber(release.x() * 15, release.y() * 15, term));
+    surface->clear();
+
+    surface->setFocus(Qt::TabFocusReason);
+    QVERIFY(surface->hasFocus());
+    RandomSource::shared().script({termValue(term)});
+    for (int key : keys)
+        QTest::keyClick(surface, Qt::Key(key));
+    QTest::keyClick(surface, Qt::Key_Return);
+    QCOMPARE(RandomSource::shared().scriptedLeft(), 0);
+    QCOMPARE(form->cardNumber(), card);
+    QCOMPARE(inked(surface->canvas().layer()) > 0, !keys.isEmpty());
+    QCOMPARE(surface->canvas().currentPoint(), release);
+
+    // The pen is up again: a move of the mouse draws nothing.
+    surface->clear();
+    send(surface, QEvent::MouseMove, QPointF(50, 50));
+    QCOMPARE(inked(surface->canvas().layer()), 0);
+    // Delete erases as a double click does.
+    QTest::keyClick(surface, Qt::Key_Right);
+    QVERIFY(inked(surface->canvas().layer()) > 0);
+    QTest::keyClick(surface, Qt::Key_Delete);
+    QCOMPARE(inked(surface->canvas().layer()), 0);
+}
+
+void TestDailyCard::lilyAsksForADoodleFirst()
+{
+    App app;
+    QPointer<Form_tageskarte> form = app.open();
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(form->lily())->text(QAccessible::Description);
+    };
+    QVERIFY2(description().startsWith(QStringLiteral("Zuerst auf der Malfläche malen")), qPrintable(description()));
+    QVERIFY(form->drawingSurface()->toolTip().startsWith(QStringLiteral("Zuerst hier malen")));
+    QCOMPARE(form->lily()->toolTip(), QStringLiteral("Doppelklick öffnet Tageskarte"));
+    RandomSource::shared().script({termValue(5)});
+    form->drawingSurface()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->drawingSurface(), Qt::Key_Return);
+    QVERIFY(!description().contains(QStringLiteral("Zuerst")));
+    QVERIFY(form->drawingSurface()->toolTip().isEmpty());
 }
 
 void TestDailyCard::lilyShowsTheDailyCardAndClosesTheWindow_data()
