@@ -235,8 +235,14 @@ void RichTextView::setBackColor(const QColor& color)
 // The editor takes the focus, so it carries the name.
 void RichTextView::setPaneName(const QString& name, const QString& description)
 {
+    m_paneName = name;
     m_edit->setAccessibleName(name);
     m_edit->setAccessibleDescription(description);
+}
+
+void RichTextView::setShowing(const QString& what)
+{
+    m_edit->setAccessibleName(what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
 }
 
 void RichTextView::setBaseFont(const QString& family, double points)

@@ -71,6 +71,9 @@ public:
     void setBackColor(const QColor& color);
     // What assistive technology calls the pane, after its role in the window, and what it tells of it.
     void setPaneName(const QString& name, const QString& description = {});
+    // What the pane shows now, told after its name ("Kartentext, Karte 24, Herz"); empty for
+    // nothing beyond the name. A change reaches assistive technology as a change of the name.
+    void setShowing(const QString& what);
     // The font of plain text set through setText.
     void setBaseFont(const QString& family, double points);
 
@@ -119,6 +122,7 @@ private:
 
     QTextEdit* m_edit;
     QString m_fileName;
+    QString m_paneName;
     // Document positions of the line breaks, rebuilt when the content has changed.
     mutable std::vector<int> m_breaks;
     mutable bool m_breaksDirty = true;

@@ -4,6 +4,8 @@
 #include "randomsource.h"
 #include "twips.h"
 
+#include <algorithm>
+
 CardTable::CardTable(const TableGeometry& geometry, ContentStore content, PictureCache& pictures,
                      RandomSource& random, QObject* parent)
     : QObject(parent), m_geometry(geometry), m_content(std::move(content)), m_pictures(pictures), m_random(random)
@@ -52,11 +54,19 @@ void CardTable::turnTile(int card)
     if (tile.turn == TurnState::FaceDown) {
         tile.left -= m_geometry.turnLeft;
         tile.top -= m_geometry.turnTop;
+        keepOnSurface(tile);
         tile.turn = TurnState::Turned;
     }
     Q_EMIT tileChanged(card);
     if (m_continuation)
         m_continuation(card);
+}
+
+void CardTable::keepOnSurface(CardTile& tile) const
+{
+    const QSizeF& surface = m_geometry.surface;
+    tile.left = std::clamp(tile.left, 0.0, std::max(0.0, surface.width() - tile.width));
+    tile.top = std::clamp(tile.top, 0.0, std::max(0.0, surface.height() - tile.height));
 }
 
 void CardTable::dropOnSurface(int card, double x, double y)

@@ -43,8 +43,8 @@ public:
     void scatter();
     // The back picture into every tile.
     void showBacks();
-    // Face picture, the window's hook, the offset on the first turn since the shuffle, then the
-    // window's continuation.
+    // Face picture, the window's hook, the offset on the first turn since the shuffle (never past
+    // the window's edges), then the window's continuation.
     void turnTile(int card);
     // A tile dropped with the pointer at (x, y) on the window's surface.
     void dropOnSurface(int card, double x, double y);
@@ -65,6 +65,9 @@ Q_SIGNALS:
 private:
     CardTile& at(int card) { return m_tiles[std::size_t(card - 1)]; }
     void loadPicture(CardTile& tile, const QString& relativePath);
+    // A tile the turn's offset moved off the window's surface (under the menu bar, past an edge)
+    // comes back onto it, as near as it can to where the offset put it.
+    void keepOnSurface(CardTile& tile) const;
 
     const TableGeometry& m_geometry;
     ContentStore m_content;

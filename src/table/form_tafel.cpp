@@ -1,7 +1,9 @@
 #include "form_tafel.h"
 
 #include "apphost.h"
+#include "cardcatalogue.h"
 #include "combinationlist.h"
+#include "patternplaces.h"
 #include "richtextview.h"
 #include "tableaunotebook.h"
 #include "tableaupane.h"
@@ -83,7 +85,7 @@ QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, con
 } // namespace
 
 Form_tafel::Form_tafel(AppHost& host)
-    : CardTableForm(host, TableGeometry::tableau(), 28680, 12765), m_tafeltext(new RichTextView(this)),
+    : CardTableForm(host, TableGeometry::tableau()), m_tafeltext(new RichTextView(this)),
       m_kombitext(new RichTextView(this)), m_kombiliste(new QComboBox(this)), m_kapitel(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Große Tafel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tafel.png")));
@@ -193,6 +195,12 @@ Form_tafel::Form_tafel(AppHost& host)
     table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
     table().setContinuation([this](int card) { showTurnedCard(card); });
     createTiles();
+    setPlaces([this] {
+        for (std::size_t i = 0; i < m_patterns.size(); ++i)
+            if (m_patterns[i]->isChecked())
+                return Places::tableau(TableauPattern::all()[i]);
+        return PatternPlaces();
+    });
 }
 
 QFont Form_tafel::controlFont() {
@@ -234,6 +242,7 @@ void Form_tafel::showIntroduction() {
         RichTextView::Batch batch(*m_tafeltext);
         m_tafeltext->loadFile(contentPath(TableauPattern::all()[0].instructions));
         TableauPane::applyPreset(*m_tafeltext);
+        m_tafeltext->setShowing({});
     }
     RichTextView::Batch batch(*m_kombitext);
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
@@ -247,9 +256,11 @@ void Form_tafel::choosePattern(int index) {
     m_tafeltext->setBackColor(paneColor);
     m_kombitext->setBackColor(paneColor);
     TableauPane::show(*m_tafeltext, contentPath(pattern.instructions));
+    m_tafeltext->setShowing({});
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     m_combinationFile = TableauPane::show(*m_kombitext, combinationIntro) ? combinationIntro : QString();
     m_notebook->showGuide();
+    placesChanged();
 }
 
 void Form_tafel::markQuerent(CardTile& tile) const {
@@ -264,6 +275,7 @@ void Form_tafel::markQuerent(CardTile& tile) const {
 
 void Form_tafel::showTurnedCard(int card) {
     TableauPane::show(*m_tafeltext, contentPath(ContentStore::shortTextPath(card)), TableauPane::Bold::Off);
+    m_tafeltext->setShowing(CardCatalogue::spokenCard(card));
     m_kapitel->setText(QString::number(card));
     m_kombiliste->clear();
     m_kombiliste->addItems(CombinationList::labels(card));

@@ -1,10 +1,11 @@
 #include "tilewidget.h"
 
-#include "cardcatalogue.h"
 #include "cardtable.h"
 #include "cardtableform.h"
+#include "tilecaption.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,8 +22,7 @@ void TileWidget::sync()
     const CardTile& tile = m_table.tile(m_card);
     setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height));
     // Face down, nothing about the tile may tell its card.
-    setAccessibleName(tile.turn == TurnState::Turned ? CardCatalogue::cardCaption(m_card)
-                                                     : QStringLiteral("Karte, verdeckt"));
+    setAccessibleName(TileCaption::spoken(m_card, tile.turn, m_form.placeOf(m_card)));
     update();
 }
 
@@ -35,6 +35,12 @@ void TileWidget::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : QColor(64, 0, 0));
     painter.drawPixmap(0, 0, tile.picture);
     paintFocus(painter);
+}
+
+void TileWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_form.tileKey(*this, *event))
+        PressableWidget::keyPressEvent(event);
 }
 
 void TileWidget::startDrag(QMouseEvent* event)

@@ -163,7 +163,9 @@ void TestAccessibility::everyControlHasAGermanName() {
         if (auto* button = qobject_cast<QPushButton*>(w))
             QVERIFY2(button->autoDefault(), qPrintable(describe(w) + QStringLiteral(" ignores Enter")));
         if (auto* tile = qobject_cast<TileWidget*>(w)) {
-            QCOMPARE(name, QStringLiteral("Karte, verdeckt"));
+            // Face down a tile tells at most the place it lies on.
+            QVERIFY2(name == QStringLiteral("Karte, verdeckt") || name.startsWith(QStringLiteral("Karte, verdeckt, Platz ")),
+                     qPrintable(name));
             const QString told = name + QLatin1Char(' ') + accessible(tile)->text(QAccessible::Description);
             for (int n = 1; n <= CardCatalogue::cardCount; ++n)
                 QVERIFY2(!told.contains(CardCatalogue::card(n).displayName, Qt::CaseInsensitive),
@@ -370,7 +372,7 @@ void TestAccessibility::tilesTurnFromTheKeyboard() {
     makeActive(tile);
     QTest::keyClick(tile, Qt::Key_Return);
     QCOMPARE(form->table().tile(12).turn, TurnState::Turned);
-    QCOMPARE(nameOf(tile), QStringLiteral("12 - Vögel"));
+    QCOMPARE(nameOf(tile), QStringLiteral("Karte 12, Vögel, aufgedeckt"));
     QCOMPARE(form->pane()->fileName(), shell.window.content().contentPath(ContentStore::cardTextPath(12)));
 
     // An assistive tool presses the tile.
@@ -378,7 +380,7 @@ void TestAccessibility::tilesTurnFromTheKeyboard() {
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(form->table().tile(30).turn, TurnState::Turned);
-    QCOMPARE(nameOf(form->tile(30)), QStringLiteral("30 - Lilie"));
+    QCOMPARE(nameOf(form->tile(30)), QStringLiteral("Karte 30, Lilie, aufgedeckt"));
     QCOMPARE(accessible(form->tile(30))->role(), QAccessible::Button);
 }
 
