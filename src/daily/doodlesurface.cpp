@@ -1,6 +1,6 @@
-#include "doodlesurface.h"
+#include "daily/doodlesurface.h"
 
-#include "keystroke.h"
+#include "core/keystroke.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

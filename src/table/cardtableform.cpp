@@ -1,19 +1,18 @@
-#include "cardtableform.h"
+#include "table/cardtableform.h"
 
-#include "apphost.h"
-#include "clock.h"
-#include "picturecache.h"
-#include "pressablewidget.h"
-#include "randomsource.h"
-#include "tilenavigation.h"
-#include "tilewidget.h"
-#include "twips.h"
+#include "core/clock.h"
+#include "core/randomsource.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/pressablewidget.h"
+#include "table/picturecache.h"
+#include "table/tilenavigation.h"
+#include "table/tilewidget.h"
 
 #include <QKeyEvent>
-#include <QScrollArea>
-
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 

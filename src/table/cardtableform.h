@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cardtable.h"
-#include "childform.h"
-#include "patternplaces.h"
-#include "placekeys.h"
+#include "core/patternplaces.h"
+#include "core/placekeys.h"
+#include "host/childform.h"
+#include "table/cardtable.h"
 
 #include <array>
 #include <functional>

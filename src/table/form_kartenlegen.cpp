@@ -1,6 +1,6 @@
-#include "form_kartenlegen.h"
+#include "table/form_kartenlegen.h"
 
-#include "patternplaces.h"
+#include "core/patternplaces.h"
 
 Form_kartenlegen::Form_kartenlegen(AppHost& host)
     : ReadingForm(host, TableGeometry::threeCards(), QStringLiteral("text_kartenlegen"), 9735)

@@ -1,10 +1,10 @@
-#include "readingform.h"
+#include "table/readingform.h"
 
-#include "apphost.h"
-#include "cardcatalogue.h"
-#include "readingpane.h"
-#include "richtextview.h"
-#include "twips.h"
+#include "core/cardcatalogue.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "richtext/richtextview.h"
+#include "table/readingpane.h"
 
 ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, const QString& paneName,
                          double paneHeightTwips)

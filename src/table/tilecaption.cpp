@@ -1,6 +1,6 @@
-#include "tilecaption.h"
+#include "table/tilecaption.h"
 
-#include "cardcatalogue.h"
+#include "core/cardcatalogue.h"
 
 namespace TileCaption {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable.h"
+#include "table/cardtable.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "tilenavigation.h"
+#include "table/tilenavigation.h"
 
-#include "cardtable.h"
+#include "table/cardtable.h"
 
 #include <QPointF>
 

@@ -1,9 +1,9 @@
-#include "tilewidget.h"
+#include "table/tilewidget.h"
 
-#include "cardtable.h"
-#include "cardtableform.h"
-#include "tilecaption.h"
-#include "twips.h"
+#include "core/twips.h"
+#include "table/cardtable.h"
+#include "table/cardtableform.h"
+#include "table/tilecaption.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,11 +1,10 @@
-#include "cardtable.h"
-#include "cardtableform.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "mdiform1.h"
-#include "placekeys.h"
-#include "richtextview.h"
-#include "tilewidget.h"
+#include "core/placekeys.h"
+#include "shell/mdiform1.h"
+#include "table/cardtable.h"
+#include "table/cardtableform.h"
+#include "table/tilewidget.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "keystroke.h"
+#include "core/keystroke.h"
 
 #include <Qt>
 

@@ -1,4 +1,4 @@
-#include "placekeys.h"
+#include "core/placekeys.h"
 
 int PlaceKeys::type(int digit, qint64 msecs, int count)
 {

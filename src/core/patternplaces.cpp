@@ -1,7 +1,7 @@
-#include "patternplaces.h"
+#include "core/patternplaces.h"
 
-#include "smallcrosspattern.h"
-#include "tableaupattern.h"
+#include "core/smallcrosspattern.h"
+#include "core/tableaupattern.h"
 
 namespace Places {
 
