@@ -21,8 +21,10 @@ void TileWidget::sync()
 {
     const CardTile& tile = m_table.tile(m_card);
     setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height));
-    // Face down, nothing about the tile may tell its card.
-    setAccessibleName(TileCaption::spoken(m_card, tile.turn, m_form.placeOf(m_card)));
+    // Face down, nothing about the tile may tell its card. Qt tells assistive technology of every
+    // name set, so only a change is set: a screen reader then hears what changed.
+    if (const QString name = TileCaption::spoken(m_card, tile.turn, m_form.placeOf(m_card)); name != accessibleName())
+        setAccessibleName(name);
     update();
 }
 
