@@ -59,10 +59,11 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     // Not by click, so that a mouse user never sees the focus frame on the picture.
     m_lily->setFocusPolicy(Qt::TabFocus);
     KeyboardControls::pressWithEnter(*m_lily);
-    // With the keyboard's focus a light ring lies round the painted medallion, bright on the dark wood.
+    // With the keyboard's focus a light ring lies in the dark red field of the painted medallion,
+    // round the lily; on the gold rim it would not show.
     m_lily->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"
-                                         "QPushButton:focus { border: 4px solid rgb(255, 236, 170);"
-                                         " border-radius: 81px; margin: 2px; }"));
+                                         "QPushButton:focus { border: 4px solid rgb(255, 240, 200);"
+                                         " border-radius: 62px; margin: 22px; }"));
     m_lily->setToolTip(QStringLiteral("Doppelklick öffnet Tageskarte"));
     const QPixmap lilyPointer(QStringLiteral(":/cursors/lilie.png"));
     m_lily->setCursor(lilyPointer.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(lilyPointer));
