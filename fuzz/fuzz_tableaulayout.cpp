@@ -2,7 +2,7 @@
 // (every card on one place at most, a querent that is a card), and what is read is written and
 // read back the same.
 
-#include "tableaulayoutfile.h"
+#include "core/tableaulayoutfile.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "outlineshape.h"
+#include "table/outlineshape.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "tableaudeal.h"
+#include "table/tableaudeal.h"
 
-#include "cardtable.h"
-#include "randomsource.h"
+#include "core/randomsource.h"
+#include "table/cardtable.h"
 
 #include <numeric>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tableaulayout.h"
+#include "core/tableaulayout.h"
 
 #include <QRectF>
 

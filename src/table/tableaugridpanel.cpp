@@ -1,13 +1,13 @@
-#include "tableaugridpanel.h"
+#include "table/tableaugridpanel.h"
 
-#include "apphost.h"
-#include "cardtable.h"
-#include "dialogs.h"
-#include "keyboardcontrols.h"
-#include "outlineshape.h"
-#include "product.h"
-#include "randomsource.h"
-#include "twips.h"
+#include "core/dialogs.h"
+#include "core/product.h"
+#include "core/randomsource.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/keyboardcontrols.h"
+#include "table/cardtable.h"
+#include "table/outlineshape.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ownlayoutentry.h"
-#include "tableaudeal.h"
+#include "core/ownlayoutentry.h"
+#include "table/tableaudeal.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "tableaureadingtext.h"
+#include "table/tableaureadingtext.h"
 
-#include "cardcatalogue.h"
-#include "richtextview.h"
+#include "core/cardcatalogue.h"
+#include "richtext/richtextview.h"
 
 #include <QRegularExpression>
 #include <QTextCursor>

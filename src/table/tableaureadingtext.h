@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tableaureading.h"
+#include "core/tableaureading.h"
 
 #include <optional>
 #include <utility>

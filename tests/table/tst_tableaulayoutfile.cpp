@@ -1,5 +1,5 @@
-#include "rtfreader.h"
-#include "tableaulayoutfile.h"
+#include "core/tableaulayoutfile.h"
+#include "richtext/rtfreader.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,9 +1,9 @@
-#include "cardcatalogue.h"
-#include "cardentry.h"
-#include "ownlayoutentry.h"
-#include "tableaugrid.h"
-#include "tableaulayout.h"
-#include "tableaureading.h"
+#include "core/cardcatalogue.h"
+#include "core/cardentry.h"
+#include "core/ownlayoutentry.h"
+#include "core/tableaugrid.h"
+#include "core/tableaulayout.h"
+#include "core/tableaureading.h"
 
 #include <QTest>
 
