@@ -39,8 +39,6 @@ void setFrameColors(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
-QRect twips(const QRectF& r) { return Twips::rect(r.x(), r.y(), r.width(), r.height()); }
-
 } // namespace
 
 TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& table)
@@ -55,14 +53,14 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
 
     m_frame->setObjectName(QStringLiteral("Frame3"));
     m_frame->setTitle(QStringLiteral("Große Tafel auslegen"));
-    m_frame->setGeometry(twips(QRectF(17880, 11280, 5655, 1230)));
+    m_frame->setGeometry(Twips::rect(QRectF(17880, 11280, 5655, 1230)));
     m_frame->setFont(controlFont());
     setFrameColors(m_frame);
 
     const auto addOption = [this](const char* name, const QString& caption, const QRectF& place) {
         auto* option = new QRadioButton(caption, m_frame);
         option->setObjectName(QLatin1String(name));
-        option->setGeometry(twips(place));
+        option->setGeometry(Twips::rect(place));
         option->setFont(controlFont());
         setFrameColors(option);
         return option;
@@ -77,12 +75,12 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
 
     m_entryLabel = new QLabel(m_frame);
     m_entryLabel->setObjectName(QStringLiteral("Label_platz"));
-    m_entryLabel->setGeometry(twips(QRectF(2280, 750, 960, 315)));
+    m_entryLabel->setGeometry(Twips::rect(QRectF(2280, 750, 960, 315)));
     m_entryLabel->setFont(controlFont());
     setFrameColors(m_entryLabel);
     m_entry = new QLineEdit(m_frame);
     m_entry->setObjectName(QStringLiteral("Text_eigene_karten"));
-    m_entry->setGeometry(twips(QRectF(3240, 720, 2295, 375)));
+    m_entry->setGeometry(Twips::rect(QRectF(3240, 720, 2295, 375)));
     QFont entryFont(QStringLiteral("Arial"));
     entryFont.setPointSizeF(9.75);
     m_entry->setFont(entryFont);
@@ -108,7 +106,7 @@ QPushButton* TableauGridPanel::addButton(const char* name, const QString& captio
                                          void (TableauGridPanel::*command)()) {
     auto* button = new QPushButton(caption, m_frame);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(twips(place));
+    button->setGeometry(Twips::rect(place));
     button->setFont(controlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
@@ -145,7 +143,7 @@ void TableauGridPanel::showPlaces() {
     for (int place = 1; place <= TableauGrid::placeCount; ++place) {
         OutlineShape* outline = m_places[std::size_t(place - 1)];
         const QRectF box = TableauDeal::placeBox(kind, place);
-        outline->setGeometry(twips(box.adjusted(-outlineMargin, -outlineMargin, outlineMargin, outlineMargin)));
+        outline->setGeometry(Twips::rect(box.adjusted(-outlineMargin, -outlineMargin, outlineMargin, outlineMargin)));
         outline->setVisible(shown);
     }
 }
