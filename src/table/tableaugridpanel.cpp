@@ -7,6 +7,7 @@
 #include "host/apphost.h"
 #include "host/keyboardcontrols.h"
 #include "table/cardtable.h"
+#include "table/form_tafel.h"
 #include "table/outlineshape.h"
 
 #include <QGroupBox>
@@ -21,13 +22,6 @@ const QColor frameColor(64, 0, 0);
 const QColor placeColor(214, 176, 96);
 // The outline stands this far outside the face of the card on the place.
 constexpr double outlineMargin = 45;
-
-QFont controlFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
 
 void setFrameColors(QWidget* w) {
     QPalette p = w->palette();
@@ -54,14 +48,14 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
     m_frame->setObjectName(QStringLiteral("Frame3"));
     m_frame->setTitle(QStringLiteral("Große Tafel auslegen"));
     m_frame->setGeometry(Twips::rect(QRectF(17880, 11280, 5655, 1230)));
-    m_frame->setFont(controlFont());
+    m_frame->setFont(Form_tafel::controlFont());
     setFrameColors(m_frame);
 
     const auto addOption = [this](const char* name, const QString& caption, const QRectF& place) {
         auto* option = new QRadioButton(caption, m_frame);
         option->setObjectName(QLatin1String(name));
         option->setGeometry(Twips::rect(place));
-        option->setFont(controlFont());
+        option->setFont(Form_tafel::controlFont());
         setFrameColors(option);
         return option;
     };
@@ -76,7 +70,7 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
     m_entryLabel = new QLabel(m_frame);
     m_entryLabel->setObjectName(QStringLiteral("Label_platz"));
     m_entryLabel->setGeometry(Twips::rect(QRectF(2280, 750, 960, 315)));
-    m_entryLabel->setFont(controlFont());
+    m_entryLabel->setFont(Form_tafel::controlFont());
     setFrameColors(m_entryLabel);
     m_entry = new QLineEdit(m_frame);
     m_entry->setObjectName(QStringLiteral("Text_eigene_karten"));
@@ -107,7 +101,7 @@ QPushButton* TableauGridPanel::addButton(const char* name, const QString& captio
     auto* button = new QPushButton(caption, m_frame);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(Twips::rect(place));
-    button->setFont(controlFont());
+    button->setFont(Form_tafel::controlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;

@@ -12,12 +12,15 @@
 #include "testsupport/fixtures.h"
 #include "testsupport/mouse.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -25,6 +28,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(GridKind)
 
@@ -295,7 +299,21 @@ void TestTableauDeal::anyCardAsTheQuerent() {
     app.enterInOwnHouses();
     const int faceWidth = app.form->tile(5)->width();
     QCOMPARE(app.form->tile(29)->width(), faceWidth + Twips::toPixels(100));
-    app.form->chooseQuerent(5);
+    // The context menu of a card, as the context-menu key brings it up, offers "Als Person wählen".
+    TileWidget* tree = app.form->tile(5);
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QAction* action = menu->actions().value(0);
+            offered = action ? action->text() : QString();
+            if (action) action->trigger();
+            menu->close();
+        }
+    });
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, tree->rect().center());
+    QApplication::sendEvent(tree, &fromKeyboard);
+    QCOMPARE(offered, QStringLiteral("Als Person wählen"));
+    QCOMPARE(app.deal().querent(), 5);
     QCOMPARE(app.form->tile(29)->width(), faceWidth);
     QCOMPARE(app.form->tile(5)->width(), faceWidth + Twips::toPixels(100));
     QCOMPARE(app.centreOf(5).y(), app.placeCentre(5).y());
