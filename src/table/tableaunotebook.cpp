@@ -89,7 +89,7 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
                                         void (TableauNotebook::*command)()) {
     auto* button = new QPushButton(caption, &m_form);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    button->setGeometry(Twips::rect(place));
     button->setFont(Form_tafel::controlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
@@ -129,7 +129,8 @@ void TableauNotebook::clear() {
 }
 
 void TableauNotebook::save() {
-    NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(), m_protokoll->textRtf());
+    NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(),
+                               m_form.withLayout(m_protokoll->textRtf()));
 }
 
 void TableauNotebook::open() {
@@ -143,6 +144,7 @@ void TableauNotebook::open() {
         RichTextView::Batch batch(*m_protokoll);
         if (m_protokoll->loadFile(choice.path)) {
             TableauPane::applyPreset(*m_protokoll);
+            m_form.openLayout(choice.path);
             return;
         }
         QFile file(choice.path);
