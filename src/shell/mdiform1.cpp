@@ -3,7 +3,9 @@
 #include "cardcatalogue.h"
 #include "combinationpage.h"
 #include "dialogs.h"
+#include "diarypanel.h"
 #include "donation.h"
+#include "draft.h"
 #include "form_einzelkarte.h"
 #include "form_intro.h"
 #include "form_kartenlegen.h"
@@ -15,9 +17,11 @@
 #include "product.h"
 #include "readingpane.h"
 #include "richtextview.h"
+#include "tableaunotebook.h"
 #include "twips.h"
 #include "webopener.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -142,6 +146,23 @@ void MDIForm1::start()
     m_intro->move(0, 0);
     m_intro->showMaximized();
     m_area->setActiveSubWindow(m_intro);
+    offerNotebookDraft();
+}
+
+void MDIForm1::offerNotebookDraft()
+{
+    Draft leftover(m_content, TableauNotebook::draftPath, {});
+    if (!leftover.isLeftover())
+        return;
+    if (!m_dialogs->ask(QStringLiteral("Abfrage"),
+                        QStringLiteral("Die Notizen der Großen Tafel wurden beim letzten Mal nicht gespeichert. "
+                                       "Ein Entwurf ist erhalten.\r\nWiederherstellen?"))) {
+        leftover.removeLeftover();
+        return;
+    }
+    openTableau();
+    if (Form_tafel* tableau = tableauForm())
+        tableau->notebook().restoreDraft();
 }
 
 QMdiSubWindow* MDIForm1::subWindowOf(const QWidget* form)
@@ -239,6 +260,20 @@ void MDIForm1::askExit()
                              Donation::recipient;
     if (m_dialogs->ask(QStringLiteral("Abfrage"), question))
         close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    QList<UnsavedWork*> holders;
+    if (Form_tafel* tableau = tableauForm())
+        holders << &tableau->notebook();
+    if (Form_tageskarte* daily = dailyCardForm())
+        holders << daily->diary();
+    if (!UnsavedWork::mayLetGo(*m_dialogs, holders)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::openDailyCard()

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTextFrame>
 
@@ -216,7 +217,7 @@ void Form_tafel::load() {
     m_kombitext->setBackColor(paneColor);
     TableauPane::applyPreset(*m_tafeltext);
     TableauPane::applyPreset(*m_kombitext);
-    m_notebook->showGuide();
+    m_notebook->load();
     showMarks(TableauPattern::all()[0]);
     setTilePointers();
     table().scatter();
@@ -241,7 +242,18 @@ void Form_tafel::showIntroduction() {
     TableauPane::applyPreset(*m_kombitext);
 }
 
+bool Form_tafel::mayClose() {
+    return UnsavedWork::mayLetGo(host().dialogs(), {m_notebook});
+}
+
 void Form_tafel::choosePattern(int index) {
+    if (!UnsavedWork::mayLetGo(host().dialogs(), {m_notebook})) {
+        QRadioButton* former = m_patterns[std::size_t(m_pattern)];
+        const QSignalBlocker blocker(former->group());
+        former->setChecked(true);
+        return;
+    }
+    m_pattern = index;
     const TableauPattern& pattern = TableauPattern::all()[std::size_t(index)];
     showMarks(pattern);
     m_tafeltext->setBackColor(paneColor);
@@ -284,7 +296,12 @@ void Form_tafel::chooseCombination(int index) {
     m_combinationFile.clear();
     if (partner) {
         const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
-        if (m_kombitext->loadFile(path)) m_combinationFile = path;
+        if (m_kombitext->loadFile(path)) setCombinationFile(path);
     }
     TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
+}
+
+void Form_tafel::setCombinationFile(const QString& path) {
+    m_combinationFile = path;
+    m_combinationState = FileState::of(path);
 }
