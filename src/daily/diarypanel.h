@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filestate.h"
-#include "unsavedwork.h"
+#include "core/filestate.h"
+#include "core/unsavedwork.h"
 
 #include <QObject>
 

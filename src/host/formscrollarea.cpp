@@ -1,6 +1,6 @@
-#include "formscrollarea.h"
+#include "host/formscrollarea.h"
 
-#include "childform.h"
+#include "host/childform.h"
 
 #include <QCloseEvent>
 #include <QScrollBar>

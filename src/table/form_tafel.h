@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cardtableform.h"
-#include "filestate.h"
+#include "core/filestate.h"
+#include "table/cardtableform.h"
 
 #include <array>
 

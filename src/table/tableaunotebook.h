@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unsavedwork.h"
+#include "core/unsavedwork.h"
 
 #include <QObject>
 

@@ -2,13 +2,13 @@
 // replace stays byte for byte as it was, nothing is written outside its folder, and the user is told
 // why, in German.
 
-#include "clock.h"
-#include "diaryfiles.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "notebookfiles.h"
-#include "product.h"
-#include "systemerror.h"
+#include "core/clock.h"
+#include "core/diaryfiles.h"
+#include "core/notebookfiles.h"
+#include "core/product.h"
+#include "core/systemerror.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
 // The program as a process of its own: killed while text was unsaved, or limited in the size of the
 // files it may write.
 
-#include "diaryfiles.h"
-#include "diarypanel.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "form_tafel.h"
-#include "form_tageskarte.h"
-#include "mdiform1.h"
-#include "richtextview.h"
-#include "systemerror.h"
-#include "tableaunotebook.h"
+#include "core/diaryfiles.h"
+#include "core/systemerror.h"
+#include "daily/diarypanel.h"
+#include "daily/form_tageskarte.h"
+#include "richtext/richtextview.h"
+#include "shell/mdiform1.h"
+#include "table/form_tafel.h"
+#include "table/tableaunotebook.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QFile>
 #include <QLineEdit>

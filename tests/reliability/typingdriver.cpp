@@ -3,15 +3,15 @@
 // program ends. Each message it shows is printed as one line: kind, title and text.
 //   typingdriver ROOT notebook|diary TEXT [save]
 
-#include "contentstore.h"
-#include "dialogs.h"
-#include "diarypanel.h"
-#include "form_tafel.h"
-#include "form_tageskarte.h"
-#include "mdiform1.h"
-#include "programstart.h"
-#include "richtextview.h"
-#include "tableaunotebook.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "daily/diarypanel.h"
+#include "daily/form_tageskarte.h"
+#include "richtext/richtextview.h"
+#include "shell/mdiform1.h"
+#include "shell/programstart.h"
+#include "table/form_tafel.h"
+#include "table/tableaunotebook.h"
 
 #include <QApplication>
 #include <QTest>

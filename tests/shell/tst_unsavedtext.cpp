@@ -1,17 +1,17 @@
 // Every way the notes of the grand tableau or the diary could go, tried with each answer to the
 // question that guards them.
 
-#include "clock.h"
-#include "diaryfiles.h"
-#include "diarypanel.h"
-#include "draft.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "form_tafel.h"
-#include "form_tageskarte.h"
-#include "mdiform1.h"
-#include "richtextview.h"
-#include "tableaunotebook.h"
+#include "core/clock.h"
+#include "core/diaryfiles.h"
+#include "core/draft.h"
+#include "daily/diarypanel.h"
+#include "daily/form_tageskarte.h"
+#include "richtext/richtextview.h"
+#include "shell/mdiform1.h"
+#include "table/form_tafel.h"
+#include "table/tableaunotebook.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>

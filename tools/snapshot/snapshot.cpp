@@ -4,22 +4,22 @@
 // Scenes for a screen of twice the pixel density are rendered by a second run of the tool on such a
 // screen (quintara-snapshot --scale 2 OUTPUT-FOLDER [CONTENT-ROOT]).
 
-#include "cardtable.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "doodlesurface.h"
-#include "form_kartenlegen.h"
-#include "form_intro.h"
-#include "form_kleineskreuz.h"
-#include "form_kombi.h"
-#include "form_tafel.h"
-#include "form_tageskarte.h"
-#include "germanlocale.h"
-#include "mdiform1.h"
-#include "richtextview.h"
-#include "tableaunotebook.h"
-#include "tilewidget.h"
-#include "twips.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/twips.h"
+#include "daily/doodlesurface.h"
+#include "daily/form_tageskarte.h"
+#include "host/germanlocale.h"
+#include "richtext/richtextview.h"
+#include "shell/form_intro.h"
+#include "shell/form_kombi.h"
+#include "shell/mdiform1.h"
+#include "table/cardtable.h"
+#include "table/form_kartenlegen.h"
+#include "table/form_kleineskreuz.h"
+#include "table/form_tafel.h"
+#include "table/tableaunotebook.h"
+#include "table/tilewidget.h"
 
 #include <QComboBox>
 #include <QLineEdit>

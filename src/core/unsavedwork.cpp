@@ -1,6 +1,6 @@
-#include "unsavedwork.h"
+#include "core/unsavedwork.h"
 
-#include "dialogs.h"
+#include "core/dialogs.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "filestate.h"
+#include "core/filestate.h"
 
 #include <QCryptographicHash>
 #include <QFile>

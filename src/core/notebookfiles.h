@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filestate.h"
+#include "core/filestate.h"
 
 #include <QDateTime>
 #include <QString>

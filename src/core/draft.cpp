@@ -1,4 +1,4 @@
-#include "draft.h"
+#include "core/draft.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
-#include "contentstore.h"
+#include "core/contentstore.h"
 
-#include "cardcatalogue.h"
-#include "clock.h"
-#include "cp1252.h"
-#include "systemerror.h"
+#include "core/cardcatalogue.h"
+#include "core/clock.h"
+#include "core/cp1252.h"
+#include "core/systemerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
