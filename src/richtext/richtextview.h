@@ -130,6 +130,11 @@ Q_SIGNALS:
     void modificationChanged(bool modified);
     // Any change of the content, the program's own included.
     void contentsChanged();
+    // A link of the text was chosen: clicked, or Ctrl+Enter with the caret on it.
+    void linkActivated(const QString& target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int toDocument(int position) const;

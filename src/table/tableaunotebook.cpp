@@ -36,7 +36,7 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
                                         Command command) {
     auto* button = new QPushButton(caption, &m_form);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    button->setGeometry(Twips::rect(place));
     button->setFont(Form_tafel::controlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
@@ -182,7 +182,8 @@ void TableauNotebook::clear() {
 }
 
 bool TableauNotebook::save() {
-    if (!NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(), m_protokoll->textRtf()))
+    if (!NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(),
+                                    m_form.withLayout(m_protokoll->textRtf())))
         return false;
     markKept();
     return true;
@@ -207,6 +208,7 @@ void TableauNotebook::open() {
                 if (loaded) TableauPane::applyPreset(*m_protokoll);
             }
             if (loaded) {
+                m_form.openLayout(choice.path);
                 markKept();
                 return;
             }
