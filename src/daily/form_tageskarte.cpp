@@ -91,6 +91,11 @@ void Form_tageskarte::load()
     m_diary->load();
 }
 
+bool Form_tageskarte::mayClose()
+{
+    return UnsavedWork::mayLetGo(host().dialogs(), {m_diary});
+}
+
 int Form_tageskarte::cardNumber() const
 {
     return m_textNum->text().toInt();

@@ -18,6 +18,8 @@ public:
     explicit Form_tageskarte(AppHost& host);
 
     void load() override;
+    // Unsaved diary text is asked about first.
+    bool mayClose() override;
 
     // The card a click on the lily shows: 1 when the window is created, then the card drawn at the
     // last release on the drawing surface.

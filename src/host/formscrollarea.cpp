@@ -1,5 +1,8 @@
 #include "host/formscrollarea.h"
 
+#include "host/childform.h"
+
+#include <QCloseEvent>
 #include <QScrollBar>
 
 FormScrollArea::FormScrollArea(QWidget* form, QWidget* parent) : QScrollArea(parent)
@@ -16,6 +19,15 @@ void FormScrollArea::resizeEvent(QResizeEvent* event)
 {
     fit();
     QScrollArea::resizeEvent(event);
+}
+
+void FormScrollArea::closeEvent(QCloseEvent* event)
+{
+    if (auto* form = qobject_cast<ChildForm*>(widget()); form && !form->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QScrollArea::closeEvent(event);
 }
 
 void FormScrollArea::fit()

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -49,7 +50,11 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextE
     m_edit->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
     m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
-    connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] { m_breaksDirty = true; });
+    connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] {
+        m_breaksDirty = true;
+        Q_EMIT contentsChanged();
+    });
+    connect(m_edit->document(), &QTextDocument::modificationChanged, this, &RichTextView::modificationChanged);
 }
 
 bool RichTextView::loadFile(const QString& path)
@@ -230,10 +235,46 @@ void RichTextView::setSelRightIndent(int twips)
     c.mergeBlockFormat(f);
 }
 
+bool RichTextView::isModified() const { return m_edit->document()->isModified(); }
+
+void RichTextView::setModified(bool modified) { m_edit->document()->setModified(modified); }
+
+bool RichTextView::replaceUndoably(const std::function<bool(RichTextView&)>& fill)
+{
+    RichTextView source;
+    source.m_edit->document()->setDefaultFont(m_edit->document()->defaultFont());
+    if (!fill(source))
+        return false;
+    const QTextDocument* from = source.m_edit->document();
+
+    Batch batch(*this);
+    QTextCursor c(m_edit->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.insertFragment(QTextDocumentFragment(from));
+    // The first paragraph keeps the format of the one it went into; it takes its own.
+    QTextCursor first(m_edit->document());
+    first.setBlockFormat(from->begin().blockFormat());
+    first.setBlockCharFormat(from->begin().charFormat());
+    c.endEditBlock();
+    m_breaksDirty = true;
+    m_fileName = source.m_fileName;
+    setSelStart(0);
+    return true;
+}
+
 void RichTextView::setBackColor(const QColor& color)
 {
     QPalette p = m_edit->palette();
     p.setColor(QPalette::Base, color);
+    m_edit->setPalette(p);
+}
+
+void RichTextView::setTextColor(const QColor& color)
+{
+    QPalette p = m_edit->palette();
+    p.setColor(QPalette::Text, color);
     m_edit->setPalette(p);
 }
 

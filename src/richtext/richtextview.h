@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -68,7 +69,20 @@ public:
     void setSelLeftIndent(int twips);
     void setSelRightIndent(int twips);
 
+    // Whether the content changed since it was last marked unchanged: typing, pasting and inserts,
+    // but the program's own loads and restyling too, which their callers mark unchanged afterwards.
+    // Undoing back to the unchanged state makes it unchanged again.
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // Replaces the whole content by what fill puts into an empty pane of the same base font, as one
+    // edit that Ctrl+Z takes back like typing. fileName() becomes the one of that pane. When fill
+    // returns false nothing is replaced, and false is returned.
+    bool replaceUndoably(const std::function<bool(RichTextView&)>& fill);
+
     void setBackColor(const QColor& color);
+    // The colour of text that has none of its own.
+    void setTextColor(const QColor& color);
     // What assistive technology calls the pane, after its role in the window, and what it tells of it.
     void setPaneName(const QString& name, const QString& description = {});
     // What the pane shows now, told after its name ("Kartentext, Karte 24, Herz"); empty for
@@ -116,6 +130,9 @@ public:
     QTextEdit* editor() const { return m_edit; }
 
 Q_SIGNALS:
+    void modificationChanged(bool modified);
+    // Any change of the content, the program's own included.
+    void contentsChanged();
     // A link of the text was chosen: clicked, or Ctrl+Enter with the caret on it.
     void linkActivated(const QString& target);
 

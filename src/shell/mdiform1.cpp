@@ -2,8 +2,10 @@
 
 #include "core/cardcatalogue.h"
 #include "core/combinationpage.h"
+#include "core/draft.h"
 #include "core/product.h"
 #include "core/twips.h"
+#include "daily/diarypanel.h"
 #include "daily/form_tageskarte.h"
 #include "host/formscrollarea.h"
 #include "host/qtdialogs.h"
@@ -17,7 +19,9 @@
 #include "table/form_kleineskreuz.h"
 #include "table/form_tafel.h"
 #include "table/readingpane.h"
+#include "table/tableaunotebook.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -144,6 +148,23 @@ void MDIForm1::start()
     m_intro->move(0, 0);
     m_intro->showMaximized();
     m_area->setActiveSubWindow(m_intro);
+    offerNotebookDraft();
+}
+
+void MDIForm1::offerNotebookDraft()
+{
+    Draft leftover(m_content, TableauNotebook::draftPath, {});
+    if (!leftover.isLeftover())
+        return;
+    if (!m_dialogs->ask(QStringLiteral("Abfrage"),
+                        QStringLiteral("Die Notizen der Großen Tafel wurden beim letzten Mal nicht gespeichert. "
+                                       "Ein Entwurf ist erhalten.\r\nWiederherstellen?"))) {
+        leftover.removeLeftover();
+        return;
+    }
+    openTableau();
+    if (Form_tafel* tableau = tableauForm())
+        tableau->notebook().restoreDraft();
 }
 
 QMdiSubWindow* MDIForm1::subWindowOf(const QWidget* form)
@@ -241,6 +262,20 @@ void MDIForm1::askExit()
                              Donation::recipient;
     if (m_dialogs->ask(QStringLiteral("Abfrage"), question))
         close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    QList<UnsavedWork*> holders;
+    if (Form_tafel* tableau = tableauForm())
+        holders << &tableau->notebook();
+    if (Form_tageskarte* daily = dailyCardForm())
+        holders << daily->diary();
+    if (!UnsavedWork::mayLetGo(*m_dialogs, holders)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::openDailyCard()

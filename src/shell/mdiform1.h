@@ -35,6 +35,7 @@ public:
     ~MDIForm1() override;
 
     // Shows the main window at its start size, centred, with the welcome window maximized inside.
+    // Notes a former run left unsaved are offered back then.
     void start();
 
     // The shared opening rule: outer size of the main window in twips when it is not maximized,
@@ -72,8 +73,14 @@ public:
     Form_kombi* combinationForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
+protected:
+    // Unsaved notes and diary text are asked about first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenus();
+    // The draft of the notebook a former run left: restored into the grand tableau, or removed.
+    void offerNotebookDraft();
     QMdiSubWindow* addChild(ChildForm* form);
     template <class Form> Form* touch(QPointer<QMdiSubWindow>& slot);
 

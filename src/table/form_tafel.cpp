@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTextFrame>
 
@@ -226,7 +227,7 @@ void Form_tafel::load() {
     m_kombitext->setBackColor(paneColor);
     TableauPane::applyPreset(*m_tafeltext);
     TableauPane::applyPreset(*m_kombitext);
-    m_notebook->showGuide();
+    m_notebook->load();
     showMarks(TableauPattern::all()[0]);
     setTilePointers();
     table().scatter();
@@ -253,7 +254,18 @@ void Form_tafel::showIntroduction() {
     TableauPane::applyPreset(*m_kombitext);
 }
 
+bool Form_tafel::mayClose() {
+    return UnsavedWork::mayLetGo(host().dialogs(), {m_notebook});
+}
+
 void Form_tafel::choosePattern(int index) {
+    if (!UnsavedWork::mayLetGo(host().dialogs(), {m_notebook})) {
+        QRadioButton* former = m_patterns[std::size_t(m_pattern)];
+        const QSignalBlocker blocker(former->group());
+        former->setChecked(true);
+        return;
+    }
+    m_pattern = index;
     const TableauPattern& pattern = TableauPattern::all()[std::size_t(index)];
     showMarks(pattern);
     m_tafeltext->setBackColor(paneColor);
@@ -310,9 +322,14 @@ void Form_tafel::showPair(int card, int partner) {
     m_combinationFile.clear();
     if (partner) {
         const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
-        if (m_kombitext->loadFile(path)) m_combinationFile = path;
+        if (m_kombitext->loadFile(path)) setCombinationFile(path);
     }
     TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
+}
+
+void Form_tafel::setCombinationFile(const QString& path) {
+    m_combinationFile = path;
+    m_combinationState = FileState::of(path);
 }
 
 void Form_tafel::chooseQuerent(int card) {
@@ -351,6 +368,7 @@ void Form_tafel::openLayout(const QString& path) {
         // The grand tableau's own pattern with its instructions; the opened notes stay.
         const QSignalBlocker quiet(m_patternGroup);
         m_patterns[0]->setChecked(true);
+        m_pattern = 0;
         showMarks(TableauPattern::all()[0]);
         TableauPane::show(*m_tafeltext, contentPath(TableauPattern::all()[0].instructions));
     }

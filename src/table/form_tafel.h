@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filestate.h"
 #include "table/cardtableform.h"
 
 #include <array>
@@ -22,10 +23,13 @@ public:
     explicit Form_tafel(AppHost& host);
 
     void load() override;
+    // Unsaved notes are asked about first.
+    bool mayClose() override;
     // What every opening from the menu shows, whatever pattern is chosen: the tableau's
     // instructions and the combination instructions.
     void showIntroduction();
-    // What choosing the pattern's option button does (an index into TableauPattern::all()).
+    // What choosing the pattern's option button does (an index into TableauPattern::all()). With
+    // unsaved notes the user is asked first; kept, they keep the former pattern chosen.
     void choosePattern(int index);
     // What choosing an entry of the combination list does.
     void chooseCombination(int index);
@@ -52,6 +56,10 @@ public:
     // The file whose text the combination pane holds: the one it loaded last, unless the pane was
     // emptied since without a file taking its place.
     QString combinationFile() const { return m_combinationFile; }
+    // What that file was like when the pane loaded it.
+    const FileState& combinationFileState() const { return m_combinationState; }
+    // After the pane's text was written to path, which it holds from then on.
+    void setCombinationFile(const QString& path);
 
     // The font of the window's buttons and option buttons.
     static QFont controlFont();
@@ -78,5 +86,7 @@ private:
     TableauNotebook* m_notebook;
     TableauGridPanel* m_grid;
     QButtonGroup* m_patternGroup;
+    int m_pattern = 0; // the chosen one
     QString m_combinationFile;
+    FileState m_combinationState;
 };
