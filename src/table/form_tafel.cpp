@@ -4,6 +4,7 @@
 #include "core/tableaupattern.h"
 #include "core/twips.h"
 #include "host/apphost.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/tableaunotebook.h"
 #include "table/tableaupane.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-const QColor paneColor(233, 233, 200);
-const QColor frameColor(64, 0, 0);
 const QColor querentColor(228, 35, 9);
 
 // An outline rectangle of a pattern: painted on the table, it takes no mouse input, so a tile
@@ -47,27 +46,12 @@ private:
 const char* const bandCaptionNames[] = {"Beschriftung der unteren Reihe", "Beschriftung der mittleren Reihe",
                                         "Beschriftung der oberen Reihe"};
 
-// Option buttons keep the light ground and the dark dot of their indicator.
-void setColors(QWidget* w, const QColor& back, const QColor& text) {
-    QPalette p = w->palette();
-    for (const auto role : {QPalette::Window, QPalette::Button})
-        p.setColor(role, back);
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
-        p.setColor(role, text);
-    if (qobject_cast<QTextEdit*>(w)) {
-        p.setColor(QPalette::Base, back);
-        p.setColor(QPalette::Text, text);
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QRadioButton* addOption(QGroupBox* frame, const QString& name, const QString& caption, const QRectF& place) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(name);
     option->setGeometry(Twips::rect(place));
-    option->setFont(Form_tafel::controlFont());
-    setColors(option, frameColor, Qt::white);
+    option->setFont(Style::boldControlFont());
+    Style::setColors(option, {.back = Style::houseRed, .text = Qt::white});
     return option;
 }
 
@@ -75,8 +59,8 @@ QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, con
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(Twips::rect(place));
-    frame->setFont(Form_tafel::controlFont());
-    setColors(frame, frameColor, Qt::white);
+    frame->setFont(Style::boldControlFont());
+    Style::setColors(frame, {.back = Style::houseRed, .text = Qt::white});
     return frame;
 }
 
@@ -100,7 +84,7 @@ Form_tafel::Form_tafel(AppHost& host)
         caption->setGeometry(Twips::rect(band.captionBox));
         caption->setAcceptRichText(false);
         caption->setFrameShape(QFrame::NoFrame);
-        caption->setFont(controlFont());
+        caption->setFont(Style::boldControlFont());
         caption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -110,7 +94,7 @@ Form_tafel::Form_tafel(AppHost& host)
         QTextFrameFormat margins = caption->document()->rootFrame()->frameFormat();
         margins.setTopMargin(11);
         caption->document()->rootFrame()->setFrameFormat(margins);
-        setColors(caption, QColor(64, 64, 64), band.captionColor);
+        Style::setColors(caption, {.back = QColor(64, 64, 64), .text = band.captionColor});
         m_nineMarks << outline << caption;
     }
     QFont placeFont(QStringLiteral("Arial"));
@@ -124,9 +108,9 @@ Form_tafel::Form_tafel(AppHost& host)
         label->setAlignment(Qt::AlignCenter);
         label->setFont(placeFont);
         if (place.end)
-            setColors(label, Qt::white, QColor(255, 0, 0));
+            Style::setColors(label, {.back = Qt::white, .text = QColor(255, 0, 0)});
         else
-            setColors(label, QColor(128, 128, 128), Qt::white);
+            Style::setColors(label, {.back = QColor(128, 128, 128), .text = Qt::white});
         m_sevenMarks << label;
     }
 
@@ -193,13 +177,6 @@ Form_tafel::Form_tafel(AppHost& host)
     createTiles();
 }
 
-QFont Form_tafel::controlFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
-
 QString Form_tafel::contentPath(const QString& relativePath) const {
     return host().content().contentPath(relativePath);
 }
@@ -210,8 +187,8 @@ int Form_tafel::currentCard() const {
 
 void Form_tafel::load() {
     host().maximizeMainWindow();
-    m_tafeltext->setBackColor(paneColor);
-    m_kombitext->setBackColor(paneColor);
+    m_tafeltext->setBackColor(Style::houseCream);
+    m_kombitext->setBackColor(Style::houseCream);
     TableauPane::applyPreset(*m_tafeltext);
     TableauPane::applyPreset(*m_kombitext);
     m_notebook->showGuide();
@@ -242,8 +219,8 @@ void Form_tafel::showIntroduction() {
 void Form_tafel::choosePattern(int index) {
     const TableauPattern& pattern = TableauPattern::all()[std::size_t(index)];
     showMarks(pattern);
-    m_tafeltext->setBackColor(paneColor);
-    m_kombitext->setBackColor(paneColor);
+    m_tafeltext->setBackColor(Style::houseCream);
+    m_kombitext->setBackColor(Style::houseCream);
     TableauPane::show(*m_tafeltext, contentPath(pattern.instructions));
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     m_combinationFile = TableauPane::show(*m_kombitext, combinationIntro) ? combinationIntro : QString();

@@ -42,9 +42,6 @@ public:
     // emptied since without a file taking its place.
     QString combinationFile() const { return m_combinationFile; }
 
-    // The font of the window's buttons and option buttons.
-    static QFont controlFont();
-
 private:
     QString contentPath(const QString& relativePath) const;
     void showMarks(const TableauPattern& pattern);

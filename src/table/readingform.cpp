@@ -2,6 +2,7 @@
 
 #include "core/twips.h"
 #include "host/apphost.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/readingpane.h"
 
@@ -21,7 +22,7 @@ ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, double wi
 void ReadingForm::load()
 {
     host().maximizeMainWindow();
-    m_text->setBackColor(QColor(233, 233, 200));
+    m_text->setBackColor(Style::houseCream);
     table().scatter();
     setTilePointers();
 }
