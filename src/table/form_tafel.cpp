@@ -181,10 +181,6 @@ QString Form_tafel::contentPath(const QString& relativePath) const {
     return host().content().contentPath(relativePath);
 }
 
-int Form_tafel::currentCard() const {
-    return m_kapitel->text().toInt();
-}
-
 void Form_tafel::load() {
     host().maximizeMainWindow();
     m_tafeltext->setBackColor(Style::houseCream);
@@ -239,6 +235,7 @@ void Form_tafel::markQuerent(CardTile& tile) const {
 
 void Form_tafel::showTurnedCard(int card) {
     TableauPane::show(*m_tafeltext, contentPath(ContentStore::shortTextPath(card)), TableauPane::Bold::Off);
+    m_currentCard = card;
     m_kapitel->setText(QString::number(card));
     m_kombiliste->clear();
     m_kombiliste->addItems(CombinationList::labels(card));

@@ -37,7 +37,7 @@ public:
     TableauNotebook& notebook() const { return *m_notebook; }
 
     // The card turned last; 0 before the first turn.
-    int currentCard() const;
+    int currentCard() const { return m_currentCard; }
     // The file whose text the combination pane holds: the one it loaded last, unless the pane was
     // emptied since without a file taking its place.
     QString combinationFile() const { return m_combinationFile; }
@@ -52,7 +52,8 @@ private:
     RichTextView* m_tafeltext;
     RichTextView* m_kombitext;
     QComboBox* m_kombiliste;
-    QLineEdit* m_kapitel;
+    QLineEdit* m_kapitel; // shows m_currentCard once a card is turned
+    int m_currentCard = 0;
     QRadioButton* m_frau;
     QRadioButton* m_mann;
     std::array<QRadioButton*, 3> m_patterns{};
