@@ -72,7 +72,21 @@ Form_tafel::Form_tafel(AppHost& host)
     setWindowTitle(QStringLiteral("Große Tafel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tafel.png")));
 
-    // The marks of the patterns, under everything else.
+    // The marks of the patterns lie under everything else.
+    addBandMarks();
+    addPlaceMarks();
+    setUpPanes();
+    addChoices();
+
+    m_notebook = new TableauNotebook(*this, this->host());
+
+    table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
+    table().setContinuation([this](int card) { showTurnedCard(card); });
+    createTiles();
+}
+
+// The outlines and captions of the nine-card bands.
+void Form_tafel::addBandMarks() {
     for (const TableauBand& band : TableauBand::all()) {
         auto* outline = new OutlineShape(this, band.outlineColor);
         outline->setObjectName(QStringLiteral("rahmen%1").arg(band.number));
@@ -97,6 +111,10 @@ Form_tafel::Form_tafel(AppHost& host)
         Style::setColors(caption, {.back = QColor(64, 64, 64), .text = band.captionColor});
         m_nineMarks << outline << caption;
     }
+}
+
+// The numbered places of the seven-card way.
+void Form_tafel::addPlaceMarks() {
     QFont placeFont(QStringLiteral("Arial"));
     placeFont.setPointSizeF(14.25);
     placeFont.setBold(true);
@@ -113,7 +131,10 @@ Form_tafel::Form_tafel(AppHost& host)
             Style::setColors(label, {.back = QColor(128, 128, 128), .text = Qt::white});
         m_sevenMarks << label;
     }
+}
 
+// The short text, the combination list with its text, and the hidden number of the card turned last.
+void Form_tafel::setUpPanes() {
     m_tafeltext->setObjectName(QStringLiteral("tafeltext"));
     m_tafeltext->setGeometry(Twips::rect(17880, 240, 5655, 5895));
     m_tafeltext->setPaneName(
@@ -147,7 +168,10 @@ Form_tafel::Form_tafel(AppHost& host)
     m_kapitel->setGeometry(Twips::rect(18120, 11160, 1335, 375));
     m_kapitel->setText(QStringLiteral("Text1"));
     m_kapitel->hide();
+}
 
+// The querent's sex and the pattern, each a frame of option buttons.
+void Form_tafel::addChoices() {
     QGroupBox* querent =
         addFrame(this, "Frame1", QStringLiteral("Geschlecht"), QRectF(23760, 240, 1815, 1095));
     m_mann = addOption(querent, QStringLiteral("Option_mann"), QStringLiteral("Mann"),
@@ -169,12 +193,6 @@ Form_tafel::Form_tafel(AppHost& host)
     connect(patternGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) choosePattern(index);
     });
-
-    m_notebook = new TableauNotebook(*this, this->host());
-
-    table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
-    table().setContinuation([this](int card) { showTurnedCard(card); });
-    createTiles();
 }
 
 QString Form_tafel::contentPath(const QString& relativePath) const {

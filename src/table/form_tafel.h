@@ -43,6 +43,10 @@ public:
     QString combinationFile() const { return m_combinationFile; }
 
 private:
+    void addBandMarks();
+    void addPlaceMarks();
+    void setUpPanes();
+    void addChoices();
     QString contentPath(const QString& relativePath) const;
     void showMarks(const TableauPattern& pattern);
     void showTurnedCard(int card);
