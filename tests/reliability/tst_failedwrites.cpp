@@ -1,7 +1,6 @@
 // Every writer of the program made to fail: the file it would replace stays byte for byte as it
 // was, and the user is told.
 
-#include "core/clock.h"
 #include "core/diaryfiles.h"
 #include "core/notebookfiles.h"
 #include "core/product.h"
@@ -112,10 +111,10 @@ void TestFailedWrites::earlierFileStaysWhole()
         QVERIFY(QDir().mkpath(path));
     else
         content.write(w.file, earlier);
-    Clock::setSource([] { return christmasEvening; });
     FakeDialogs dialogs;
     dialogs.answers = {true};
     {
+        const FixedClock clock(christmasEvening);
         const QString folder = QFileInfo(path).path();
         if (failure == Failure::ReadOnlyFolder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
@@ -127,7 +126,6 @@ void TestFailedWrites::earlierFileStaysWhole()
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    Clock::setSource({});
 
     if (failure == Failure::DirectoryInTheWay)
         QVERIFY(QFileInfo(path).isDir());
