@@ -8,6 +8,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/platebutton.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
@@ -65,8 +66,9 @@ DiaryPanel::DiaryPanel(QWidget& form, AppHost& host)
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setFont(buttonFont());
     m_password->setStyleSheet(
-        QStringLiteral("QLineEdit { background: rgb(64, 0, 0); color: rgb(192, 192, 192);"
-                       " border: 1px solid rgb(120, 80, 40); lineedit-password-character: 42; }"));
+        QStringLiteral("QLineEdit { background: %1; color: rgb(192, 192, 192);"
+                       " border: 1px solid rgb(120, 80, 40); lineedit-password-character: 42; }")
+            .arg(Style::houseRed.name()));
     m_password->setText(QStringLiteral("lichtbar"));
     connect(m_password, &QLineEdit::returnPressed, this, &DiaryPanel::open);
 

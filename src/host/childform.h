@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/backgroundpicture.h"
+#include "host/style.h"
 
 #include <QColor>
 #include <QWidget>
@@ -32,5 +33,5 @@ protected:
 private:
     AppHost& m_host;
     BackgroundPicture m_background;
-    QColor m_backColor{64, 0, 0};
+    QColor m_backColor = Style::houseRed;
 };

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/platebutton.h"
+#include "host/style.h"
 
 #include <QPushButton>
 
@@ -16,10 +17,7 @@ Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setText(QStringLiteral("Schließen"));
     m_command1->setGeometry(Twips::rect(4365, 5480, 2535, 375));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    m_command1->setFont(font);
+    m_command1->setFont(Style::boldControlFont());
     PlateButton::dress(*m_command1, QStringLiteral(":/buttons/knopf-gross.png"));
     connect(m_command1, &QPushButton::clicked, this, [this] {
         this->host().closeChild(this);

@@ -9,6 +9,7 @@
 #include "daily/form_tageskarte.h"
 #include "host/formscrollarea.h"
 #include "host/qtdialogs.h"
+#include "host/style.h"
 #include "host/webopener.h"
 #include "richtext/richtextview.h"
 #include "shell/donation.h"
@@ -57,7 +58,7 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
 
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(Product::title);
-    m_area->setBackground(QColor(64, 0, 0));
+    m_area->setBackground(Style::houseRed);
     // Each child keeps its own maximized state, whichever window is active.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);

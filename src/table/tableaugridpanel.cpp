@@ -6,6 +6,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/keyboardcontrols.h"
+#include "host/style.h"
 #include "table/cardtable.h"
 #include "table/form_tafel.h"
 #include "table/outlineshape.h"
@@ -18,20 +19,9 @@
 
 namespace {
 
-const QColor frameColor(64, 0, 0);
 const QColor placeColor(214, 176, 96);
 // The outline stands this far outside the face of the card on the place.
 constexpr double outlineMargin = 45;
-
-void setFrameColors(QWidget* w) {
-    QPalette p = w->palette();
-    for (const auto role : {QPalette::Window, QPalette::Button})
-        p.setColor(role, frameColor);
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
-        p.setColor(role, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -48,15 +38,15 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
     m_frame->setObjectName(QStringLiteral("Frame3"));
     m_frame->setTitle(QStringLiteral("Große Tafel auslegen"));
     m_frame->setGeometry(Twips::rect(QRectF(17880, 11280, 5655, 1230)));
-    m_frame->setFont(Form_tafel::controlFont());
-    setFrameColors(m_frame);
+    m_frame->setFont(Style::boldControlFont());
+    Style::setColors(m_frame, {.back = Style::houseRed, .text = Qt::white});
 
     const auto addOption = [this](const char* name, const QString& caption, const QRectF& place) {
         auto* option = new QRadioButton(caption, m_frame);
         option->setObjectName(QLatin1String(name));
         option->setGeometry(Twips::rect(place));
-        option->setFont(Form_tafel::controlFont());
-        setFrameColors(option);
+        option->setFont(Style::boldControlFont());
+        Style::setColors(option, {.back = Style::houseRed, .text = Qt::white});
         return option;
     };
     m_nine = addOption("Opt_9x4", QStringLiteral("9×4"), QRectF(120, 270, 870, 315));
@@ -70,8 +60,8 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
     m_entryLabel = new QLabel(m_frame);
     m_entryLabel->setObjectName(QStringLiteral("Label_platz"));
     m_entryLabel->setGeometry(Twips::rect(QRectF(2280, 750, 960, 315)));
-    m_entryLabel->setFont(Form_tafel::controlFont());
-    setFrameColors(m_entryLabel);
+    m_entryLabel->setFont(Style::boldControlFont());
+    Style::setColors(m_entryLabel, {.back = Style::houseRed, .text = Qt::white});
     m_entry = new QLineEdit(m_frame);
     m_entry->setObjectName(QStringLiteral("Text_eigene_karten"));
     m_entry->setGeometry(Twips::rect(QRectF(3240, 720, 2295, 375)));
@@ -101,7 +91,7 @@ QPushButton* TableauGridPanel::addButton(const char* name, const QString& captio
     auto* button = new QPushButton(caption, m_frame);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(Twips::rect(place));
-    button->setFont(Form_tafel::controlFont());
+    button->setFont(Style::boldControlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;

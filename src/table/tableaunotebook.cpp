@@ -8,6 +8,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/keyboardcontrols.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/form_tafel.h"
 #include "table/tableaupane.h"
@@ -20,13 +21,6 @@ namespace {
 
 const QString marker = QStringLiteral("***Hier markieren und einfügen***");
 
-void setBackground(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, color);
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-}
-
 } // namespace
 
 const QString TableauNotebook::draftPath = QStringLiteral("\\entwuerfe\\notizbuch.rtf");
@@ -37,7 +31,7 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
     auto* button = new QPushButton(caption, &m_form);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(Twips::rect(place));
-    button->setFont(Form_tafel::controlFont());
+    button->setFont(Style::boldControlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;
@@ -54,11 +48,11 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     m_check->setObjectName(QStringLiteral("Check_kombi_speichern"));
     m_check->setGeometry(Twips::rect(18000, 6960, 210, 210));
     m_check->setAccessibleName(QStringLiteral("Kombitext speichern erlauben"));
-    setBackground(m_check, Qt::black);
+    Style::setColors(m_check, {.back = Qt::black, .filled = false});
     m_check->setAutoFillBackground(true);
     m_saveCombination = addButton("Com_kombi_speichern", QStringLiteral("Kombi speichern"),
                                   QRectF(18480, 6840, 2175, 375), &TableauNotebook::saveCombinationText);
-    setBackground(m_saveCombination, QColor(255, 128, 0));
+    Style::setColors(m_saveCombination, {.back = QColor(255, 128, 0), .filled = false});
     // Disabled, its caption is still readable on the orange.
     QPalette disabled = m_saveCombination->palette();
     disabled.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(185, 90, 10));
@@ -98,7 +92,7 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     QPushButton* date = addButton("Com_datum", QStringLiteral("Datum"), QRectF(23760, 9600, 1095, 375),
                                   &TableauNotebook::insertDate);
     date->setToolTip(QStringLiteral("Datum und Uhrzeit einfügen"));
-    setBackground(date, QColor(255, 255, 192));
+    Style::setColors(date, {.back = QColor(255, 255, 192), .filled = false});
     addButton("Com_thema", QStringLiteral("Thema"), QRectF(24960, 9600, 1095, 375),
               &TableauNotebook::insertTheme)
         ->setToolTip(QStringLiteral("Thema einfügen"));
