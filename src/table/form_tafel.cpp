@@ -278,11 +278,12 @@ void Form_tafel::chooseCombination(int index) {
     const int card = currentCard();
     const int partner = CombinationList::partner(card, m_kombiliste->itemText(index));
     RichTextView::Batch batch(*m_kombitext);
-    m_kombitext->setText(QString());
     m_combinationFile.clear();
     if (partner) {
         const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
         if (m_kombitext->loadFile(path)) m_combinationFile = path;
     }
+    // Emptied only without a text in its place, so that the text is replaced once.
+    if (m_combinationFile.isEmpty()) m_kombitext->setText(QString());
     TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
 }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -145,6 +146,8 @@ void TableauNotebook::open() {
             TableauPane::applyPreset(*m_protokoll);
             return;
         }
+        // A file too large to show was refused by the pane with its own message.
+        if (QFileInfo(choice.path).size() > RichTextView::maxFileBytes) return;
         QFile file(choice.path);
         error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(choice.path);
         if (!file.open(QIODevice::ReadOnly)) error += QStringLiteral("\r\n") + file.errorString();
