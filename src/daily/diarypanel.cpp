@@ -82,14 +82,15 @@ void DiaryPanel::load()
 
 void DiaryPanel::open()
 {
-    if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text())) {
-        m_host.dialogs().inform(Product::appTitle,
-                                QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet."),
-                                Dialogs::Icon::None);
+    const bool right = DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text());
+    m_host.dialogs().inform(Product::appTitle,
+                            right ? QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet.")
+                                  : QStringLiteral("Falsches Passwort"),
+                            Dialogs::Icon::None);
+    // The diary and its colour are laid out as one.
+    RichTextView::Batch batch(*m_pane);
+    if (right)
         loadDiary();
-    } else {
-        m_host.dialogs().inform(Product::appTitle, QStringLiteral("Falsches Passwort"), Dialogs::Icon::None);
-    }
     // After a load the caret stands at the start and this colours the whole text; after a wrong
     // password it colours from the caret to the end.
     colourFromCaret();
