@@ -123,6 +123,12 @@ Q_SIGNALS:
     // A file was not loaded because it is too large to show; the message names it and its size.
     void refused(const QString& message);
 
+    // A link of the text was chosen: clicked, or Ctrl+Enter with the caret on it.
+    void linkActivated(const QString& target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int toDocument(int position) const;
     int toText(int documentPosition) const;

@@ -130,7 +130,8 @@ void TableauNotebook::clear() {
 }
 
 void TableauNotebook::save() {
-    NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(), m_protokoll->textRtf());
+    NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(),
+                               m_form.withLayout(m_protokoll->textRtf()));
 }
 
 void TableauNotebook::open() {
@@ -144,6 +145,7 @@ void TableauNotebook::open() {
         RichTextView::Batch batch(*m_protokoll);
         if (m_protokoll->loadFile(choice.path)) {
             TableauPane::applyPreset(*m_protokoll);
+            m_form.openLayout(choice.path);
             return;
         }
         // A file too large to show was refused by the pane with its own message.
