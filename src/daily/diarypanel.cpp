@@ -103,21 +103,25 @@ void DiaryPanel::load()
 void DiaryPanel::open()
 {
     bool loaded = false;
-    if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text())) {
-        if (!mayLetGo(m_host.dialogs(), {this}))
-            return;
-        m_host.dialogs().inform(Product::appTitle,
-                                QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet."),
-                                Dialogs::Icon::None);
-        loaded = loadDiary();
-    } else {
-        m_host.dialogs().inform(Product::appTitle, QStringLiteral("Falsches Passwort"), Dialogs::Icon::None);
+    const bool right = DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text());
+    if (right && !mayLetGo(m_host.dialogs(), {this}))
+        return;
+    m_host.dialogs().inform(Product::appTitle,
+                            right ? QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet.")
+                                  : QStringLiteral("Falsches Passwort"),
+                            Dialogs::Icon::None);
+    bool edited = false;
+    {
+        // The diary and its colour are laid out as one.
+        RichTextView::Batch batch(*m_pane);
+        if (right)
+            loaded = loadDiary();
+        // After a load the caret stands at the start and this colours the whole text; after a wrong
+        // password it colours from the caret to the end. Colouring is no edit of the user's.
+        edited = m_pane->isModified() && !loaded;
+        colourFromCaret();
+        m_pane->setSelStart(0);
     }
-    // After a load the caret stands at the start and this colours the whole text; after a wrong
-    // password it colours from the caret to the end. Colouring is no edit of the user's.
-    const bool edited = m_pane->isModified() && !loaded;
-    colourFromCaret();
-    m_pane->setSelStart(0);
     m_pane->setModified(edited);
     if (loaded)
         offerDraft();

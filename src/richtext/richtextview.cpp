@@ -4,7 +4,9 @@
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QAbstractTextDocumentLayout>
@@ -62,6 +64,14 @@ bool RichTextView::loadFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    if (file.size() > maxFileBytes) {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const auto megabytes = [&](qint64 bytes) { return german.toString(double(bytes) / (1024 * 1024), 'f', 1); };
+        Q_EMIT refused(QStringLiteral("Die Datei %1 ist %2 MB groß und wird nicht angezeigt: "
+                                      "ein Textfeld zeigt Texte bis %3 MB.")
+                           .arg(QDir::toNativeSeparators(path), megabytes(file.size()), megabytes(maxFileBytes)));
+        return false;
+    }
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
         setText(Cp1252::decode(data));
@@ -322,19 +332,17 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
     m_cursor.mergeCharFormat(format);
 }
 
-RichTextView::Batch::Batch(RichTextView& view) : m_view(view), m_cursor(view.m_edit->document())
+RichTextView::Batch::Batch(RichTextView& view)
+    : m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
 {
-    ++m_view.m_batches;
+    m_cursor.document()->setUndoRedoEnabled(false);
     m_cursor.beginEditBlock();
 }
 
-// A batch that began with new text leaves the layout to go on later, as for new text; the rest is
-// laid out here, before anything is painted.
 RichTextView::Batch::~Batch()
 {
     m_cursor.endEditBlock();
-    if (--m_view.m_batches == 0)
-        m_cursor.document()->documentLayout()->documentSize();
+    m_cursor.document()->setUndoRedoEnabled(m_undo);
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }

@@ -182,6 +182,10 @@ QMdiSubWindow* MDIForm1::addChild(ChildForm* form)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
     sub->setWindowIcon(form->windowIcon());
+    // A text too large to show is refused by the pane that was to show it, with the reason.
+    for (RichTextView* pane : form->findChildren<RichTextView*>())
+        connect(pane, &RichTextView::refused, this,
+                [this](const QString& message) { dialogs().inform(QStringLiteral("Fehler!"), message, Dialogs::Icon::Error); });
     return sub;
 }
 

@@ -315,12 +315,13 @@ void Form_tafel::chooseCombination(int index) {
 
 void Form_tafel::showPair(int card, int partner) {
     RichTextView::Batch batch(*m_kombitext);
-    m_kombitext->setText(QString());
     m_combinationFile.clear();
     if (partner) {
         const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
         if (m_kombitext->loadFile(path)) setCombinationFile(path);
     }
+    // Emptied only without a text in its place, so that the text is replaced once.
+    if (m_combinationFile.isEmpty()) m_kombitext->setText(QString());
     TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
 }
 

@@ -14,6 +14,7 @@
 #include "table/tableaupane.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -207,6 +208,8 @@ void TableauNotebook::open() {
                 return;
             }
         }
+        // A file too large to show was refused by the pane with its own message.
+        if (QFileInfo(choice.path).size() > RichTextView::maxFileBytes) return;
         error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(choice.path);
         if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
     }
