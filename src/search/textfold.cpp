@@ -1,0 +1,68 @@
+#include "textfold.h"
+
+namespace TextFold {
+
+namespace {
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x00A0 || (c > 0x7F && QChar::isSpace(c));
+}
+
+// Calls put(character) once for each folded character of c.
+template <class Put> void foldOne(char16_t c, Put&& put)
+{
+    if (c < 0x80) {
+        put(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        return;
+    }
+    const char16_t lower = QChar::toLower(c);
+    switch (lower) {
+    case u'ä': put(u'a'); put(u'e'); return;
+    case u'ö': put(u'o'); put(u'e'); return;
+    case u'ü': put(u'u'); put(u'e'); return;
+    case u'ß':
+    case 0x1E9E: put(u's'); put(u's'); return;
+    default: put(lower);
+    }
+}
+
+template <class Put> void foldAll(QStringView text, Put&& put)
+{
+    bool blank = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (isBlank(c)) {
+            if (!blank)
+                put(u' ', int(i));
+            blank = true;
+            continue;
+        }
+        blank = false;
+        foldOne(c, [&](char16_t f) { put(f, int(i)); });
+    }
+}
+
+} // namespace
+
+QString fold(QStringView text)
+{
+    QString folded;
+    folded.reserve(text.size() + text.size() / 16);
+    foldAll(text, [&](char16_t c, int) { folded.append(QChar(c)); });
+    return folded;
+}
+
+Mapped foldMapped(QStringView text)
+{
+    Mapped mapped;
+    mapped.text.reserve(text.size() + text.size() / 16);
+    mapped.origin.reserve(std::size_t(text.size() + text.size() / 16));
+    foldAll(text, [&](char16_t c, int at) {
+        mapped.text.append(QChar(c));
+        mapped.origin.push_back(at);
+    });
+    return mapped;
+}
+
+} // namespace TextFold
