@@ -23,13 +23,6 @@
 
 namespace {
 
-class SilentDialogs : public Dialogs {
-public:
-    bool ask(const QString&, const QString&) override { return false; }
-    void inform(const QString&, const QString&, Icon) override {}
-    FileChoice openFile(const QString&, const QString&) override { return {}; }
-};
-
 ContentStore shipped() { return ContentStore(QStringLiteral(QUINTARA_SOURCE_DIR "/content")); }
 
 int longestPageCard()

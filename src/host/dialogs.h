@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // Message boxes, the yes/no question and the file-open dialog. The program shows Qt's dialogs;
@@ -25,6 +26,10 @@ public:
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
     // A file chooser starting in folder, listing what matches pattern.
     virtual FileChoice openFile(const QString& folder, const QString& pattern) = 0;
+    // A file chooser for a new file, proposing the path suggested, listing what matches pattern.
+    virtual FileChoice saveFile(const QString& suggested, const QString& pattern) = 0;
+    // The print dialog for printer; true when the user chose to print.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -34,6 +39,8 @@ public:
     bool ask(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
     FileChoice openFile(const QString& folder, const QString& pattern) override;
+    FileChoice saveFile(const QString& suggested, const QString& pattern) override;
+    bool choosePrinter(QPrinter& printer) override;
 
 private:
     QWidget* m_parent;
@@ -46,4 +53,6 @@ public:
     bool ask(const QString&, const QString&) override { return false; }
     void inform(const QString&, const QString&, Icon) override {}
     FileChoice openFile(const QString&, const QString&) override { return {}; }
+    FileChoice saveFile(const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
 };

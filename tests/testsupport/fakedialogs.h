@@ -11,7 +11,7 @@
 class FakeDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "ask", "inform" or "openFile"
+        QString kind; // "ask", "inform", "openFile", "saveFile" or "print"
         QString title;
         QString text;
         Icon icon = Icon::None;
@@ -20,10 +20,14 @@ public:
     QList<Shown> shown;
     QList<bool> answers;        // next answers to ask(); No when empty
     QList<FileChoice> choices;  // next answers to openFile(); cancelled when empty
+    QList<FileChoice> saveChoices; // next answers to saveFile(); cancelled when empty
+    QString printTo;               // when set, every print dialog sends the pages as PDF into this file
 
     bool ask(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
     FileChoice openFile(const QString& folder, const QString& pattern) override;
+    FileChoice saveFile(const QString& suggested, const QString& pattern) override;
+    bool choosePrinter(QPrinter& printer) override;
 };
 
 class FakeWebOpener : public WebOpener {
