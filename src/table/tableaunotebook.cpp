@@ -137,19 +137,27 @@ void TableauNotebook::open() {
     const Dialogs::FileChoice choice = dialogs.openFile(
         m_host.content().readingsFolder(), QStringLiteral("*legung*.rtf"));
     if (choice.outcome == Dialogs::FileChoice::Outcome::Cancelled) return;
-    QString error = choice.error;
     if (choice.outcome == Dialogs::FileChoice::Outcome::Chosen) {
+        openReading(choice.path);
+        return;
+    }
+    dialogs.inform(QStringLiteral("Fehler!"), choice.error, Dialogs::Icon::Error);
+}
+
+bool TableauNotebook::openReading(const QString& path) {
+    {
         // The notes stay until a reading has taken their place.
         RichTextView::Batch batch(*m_protokoll);
-        if (m_protokoll->loadFile(choice.path)) {
+        if (m_protokoll->loadFile(path)) {
             TableauPane::applyPreset(*m_protokoll);
-            return;
+            return true;
         }
-        QFile file(choice.path);
-        error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(choice.path);
-        if (!file.open(QIODevice::ReadOnly)) error += QStringLiteral("\r\n") + file.errorString();
     }
-    dialogs.inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
+    QFile file(path);
+    QString error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(path);
+    if (!file.open(QIODevice::ReadOnly)) error += QStringLiteral("\r\n") + file.errorString();
+    m_host.dialogs().inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
+    return false;
 }
 
 void TableauNotebook::saveCombinationText() {
