@@ -74,6 +74,11 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     buildMenus();
+    // Back in "Meine Legungen" from another window: what was saved there since is read.
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* sub) {
+        if (sub && sub == m_readings)
+            m_searchIndex->refresh();
+    });
 }
 
 MDIForm1::~MDIForm1() = default;

@@ -133,10 +133,15 @@ void TestReadings::listShowsEveryReadingNewestFirst()
     QVERIFY(list.isVisible());
     QVERIFY(!form->hitList()->isVisible());
 
-    // A reading saved since shows at the next opening.
+    // A reading saved since shows when the list is back in front, and at its next opening.
+    app.window.openTableau();
     app.reading("legung_Heute_13.03.2026-08-00.rtf", "{\\rtf1 Neu}");
-    app.openList();
+    app.window.area()->setActiveSubWindow(MDIForm1::subWindowOf(form));
     QTRY_COMPARE(column(list, 1).first(), QStringLiteral("Heute"));
+    QTRY_COMPARE(column(list, 2).first(), QStringLiteral("Neu"));
+    app.reading("legung_Morgen_14.03.2026-08-00.rtf", "{\\rtf1 Neu}");
+    app.openList();
+    QTRY_COMPARE(column(list, 1).first(), QStringLiteral("Morgen"));
 }
 
 void TestReadings::enterOpensTheReadingInTheNotebook()
