@@ -80,8 +80,8 @@ Form_legungen::Form_legungen(AppHost& host)
 {
     setWindowTitle(QStringLiteral("Meine Legungen"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tafel.png")));
-    setBackgroundColor(QColor(128, 64, 0));
-    setBackgroundPicture(QStringLiteral(":/backgrounds/kombi.jpg"));
+    // The lists fill the window; no picture of frames for other controls shows behind them.
+    setBackgroundColor(TextPresets::darkBrown);
 
     auto* label = new QLabel(QStringLiteral("Suchen:"), this);
     label->setGeometry(Twips::rect(720, 240, 900, 375));

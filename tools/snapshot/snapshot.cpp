@@ -135,7 +135,7 @@ const QList<std::pair<QString, QByteArray>> savedReadings = {
     {"\\legung\\legung_Alte Legung_15.06.2025-09-00.rtf", "besch\xe4digt"},
     {"\\texte\\3-1.txt", "Schiff und Reiter: eine Reise, die schnell beginnt; Nachricht aus der Ferne.\r\n"},
     {"\\texte\\3-4.txt", "Schiff und Haus: ein Umzug, eine Reise heim.\r\n"},
-    {"\\texte\\15-3.txt", "B\xe4r und Schiff: eine Gesch\xe4ftsreise mit gutem Gewinn.\r\n"},
+    {"\\texte\\15-3.txt", "B\xe4r und Schiff: eine Gesch\xe4" "ftsreise mit gutem Gewinn.\r\n"},
     {"\\texte\\kurztext3.txt", "Das Schiff: Sehnsucht, Ferne, Reise, Handel.\r\n"},
 };
 
