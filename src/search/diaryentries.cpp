@@ -2,7 +2,6 @@
 
 #include "textfold.h"
 
-#include <QRegularExpression>
 
 namespace DiaryEntries {
 
@@ -26,18 +25,24 @@ void add(std::vector<SearchDocument>& entries, const QString& diary, int from, i
 
 std::vector<SearchDocument> split(const QString& diary)
 {
-    static const QRegularExpression stamp(QStringLiteral("(?<!\\d)(\\d\\d)\\.(\\d\\d)\\.(\\d\\d\\d\\d)(?!\\d)"));
     std::vector<SearchDocument> entries;
     int from = 0;
     QDate date;
-    for (auto it = stamp.globalMatch(diary); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QDate found(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const QStringView text(diary);
+    const auto digit = [&text](qsizetype i) { return i >= 0 && i < text.size() && text[i].isDigit(); };
+    // Found by hand, not by a pattern: the diary may hold megabytes.
+    for (qsizetype dot = text.indexOf(u'.'); dot >= 0 && dot + 8 <= text.size(); dot = text.indexOf(u'.', dot + 1)) {
+        const qsizetype at = dot - 2;
+        if (!digit(at) || !digit(at + 1) || digit(at - 1) || text[at + 5] != u'.' || !digit(at + 3) ||
+            !digit(at + 4) || !digit(at + 6) || !digit(at + 7) || !digit(at + 8) || !digit(at + 9) || digit(at + 10))
+            continue;
+        const QDate found(text.mid(at + 6, 4).toInt(), text.mid(at + 3, 2).toInt(), text.mid(at, 2).toInt());
         if (!found.isValid())
             continue;
-        add(entries, diary, from, int(m.capturedStart()), date);
-        from = int(m.capturedStart());
+        add(entries, diary, from, int(at), date);
+        from = int(at);
         date = found;
+        dot = at + 9;
     }
     add(entries, diary, from, int(diary.size()), date);
     return entries;

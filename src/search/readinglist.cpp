@@ -4,25 +4,56 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 
 namespace ReadingList {
 
+namespace {
+
+// The number written by the digits text[from, from + count), or -1 when one of them is no digit.
+int number(QStringView text, qsizetype from, int count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+// Read by hand, not by a pattern: the list reads thousands of names at each opening.
 std::optional<Name> parseName(const QString& fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^legung_(.*)_(\\d\\d)\\.(\\d\\d)\\.(\\d\\d\\d\\d)-(\\d\\d)-(\\d\\d)(?:_\\d+)?\\.rtf$"));
-    const QRegularExpressionMatch m = pattern.match(fileName);
-    if (!m.hasMatch())
+    static const QString prefix = QStringLiteral("legung_"), suffix = QStringLiteral(".rtf");
+    if (!fileName.startsWith(prefix) || !fileName.endsWith(suffix))
         return std::nullopt;
-    const QDate date(m.captured(4).toInt(), m.captured(3).toInt(), m.captured(2).toInt());
-    const QTime time(m.captured(5).toInt(), m.captured(6).toInt());
-    if (!date.isValid() || !time.isValid())
+    QStringView rest = QStringView(fileName).sliced(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    // "_2", "_3" … of further readings of the same minute.
+    qsizetype digits = 0;
+    while (digits < rest.size() && rest[rest.size() - 1 - digits].isDigit())
+        ++digits;
+    if (digits > 0 && digits < rest.size() && rest[rest.size() - 1 - digits] == u'_' && rest.size() - 1 - digits >= 17)
+        rest.chop(digits + 1);
+    // "_" dd "." mm "." yyyy "-" hh "-" mm
+    constexpr qsizetype stampLength = 17;
+    if (rest.size() < stampLength)
         return std::nullopt;
-    return Name{m.captured(1), QDateTime(date, time)};
+    const QStringView stamp = rest.last(stampLength);
+    if (stamp[0] != u'_' || stamp[3] != u'.' || stamp[6] != u'.' || stamp[11] != u'-' || stamp[14] != u'-')
+        return std::nullopt;
+    const int day = number(stamp, 1, 2), month = number(stamp, 4, 2), year = number(stamp, 7, 4);
+    const int hour = number(stamp, 12, 2), minute = number(stamp, 15, 2);
+    const QDate date(year, month, day);
+    const QTime time(hour, minute);
+    if (year < 0 || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return Name{rest.chopped(stampLength).toString(), QDateTime(date, time)};
 }
 
 std::vector<QString> folders(const ContentStore& content)
@@ -51,12 +82,23 @@ std::vector<Entry> scan(const ContentStore& content)
             entries.push_back(std::move(entry));
         }
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.saved != b.saved)
-            return a.saved > b.saved;
-        return a.fileName > b.fileName;
+    // Sorted by keys made once: comparing local times converts each of them again and again.
+    std::vector<std::pair<qint64, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        order.push_back({entries[i].saved.date().toJulianDay() * 86'400'000 +
+                             entries[i].saved.time().msecsSinceStartOfDay(),
+                         i});
+    std::sort(order.begin(), order.end(), [&entries](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        return entries[a.second].fileName > entries[b.second].fileName;
     });
-    return entries;
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& [key, i] : order)
+        sorted.push_back(std::move(entries[i]));
+    return sorted;
 }
 
 } // namespace ReadingList

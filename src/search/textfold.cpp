@@ -47,9 +47,27 @@ template <class Put> void foldAll(QStringView text, Put&& put)
 
 QString fold(QStringView text)
 {
-    QString folded;
-    folded.reserve(text.size() + text.size() / 16);
-    foldAll(text, [&](char16_t c, int) { folded.append(QChar(c)); });
+    // Written straight into a buffer of the largest size folding can give: a search folds
+    // megabytes at a time.
+    QString folded(text.size() * 2, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(folded.data());
+    char16_t* out = begin;
+    bool blank = false;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c > u' ' && c < 0x7F) {
+            *out++ = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+            blank = false;
+        } else if (isBlank(c)) {
+            if (!blank)
+                *out++ = u' ';
+            blank = true;
+        } else {
+            foldOne(c, [&out](char16_t f) { *out++ = f; });
+            blank = false;
+        }
+    }
+    folded.truncate(out - begin);
     return folded;
 }
 

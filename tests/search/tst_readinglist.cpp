@@ -67,6 +67,8 @@ void TestReadingList::parseName_data()
     QTest::newRow("second of the minute") << "legung_Beruf_24.12.2024-18-05_2.rtf" << true << "Beruf" << christmas;
     QTest::newRow("impossible date") << "legung_Beruf_31.02.2024-18-05.rtf" << false << "" << QDateTime();
     QTest::newRow("impossible time") << "legung_Beruf_24.12.2024-25-05.rtf" << false << "" << QDateTime();
+    QTest::newRow("letters for the year") << "legung_Beruf_24.12.20x4-18-05.rtf" << false << "" << QDateTime();
+    QTest::newRow("no theme separator") << "legung_24.12.2024-18-05.rtf" << false << "" << QDateTime();
     QTest::newRow("other name") << "meine_legung.rtf" << false << "" << QDateTime();
 }
 
