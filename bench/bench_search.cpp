@@ -3,14 +3,14 @@
 // search through SQLite's FTS5 index, to tell whether an index on disk would answer faster.
 #include "benchmain.h"
 
-#include "contentstore.h"
-#include "diaryentries.h"
-#include "printout.h"
-#include "readinglist.h"
-#include "searchcorpus.h"
-#include "searchquery.h"
-#include "textfold.h"
-#include "textsearch.h"
+#include "core/contentstore.h"
+#include "core/diaryentries.h"
+#include "host/printout.h"
+#include "core/readinglist.h"
+#include "core/searchcorpus.h"
+#include "core/searchquery.h"
+#include "core/textfold.h"
+#include "core/textsearch.h"
 
 #include <QApplication>
 #include <QDir>

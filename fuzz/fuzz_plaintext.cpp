@@ -1,9 +1,9 @@
 // The quick reader of stored texts that the search and the reading list use, on any bytes: it
 // must neither crash nor hang, and the words it gives must fold and match without fault.
 
-#include "rtfplaintext.h"
-#include "textfold.h"
-#include "textsearch.h"
+#include "core/rtfplaintext.h"
+#include "core/textfold.h"
+#include "core/textsearch.h"
 
 #include <QByteArray>
 

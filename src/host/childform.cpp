@@ -1,6 +1,6 @@
-#include "childform.h"
+#include "host/childform.h"
 
-#include "twips.h"
+#include "core/twips.h"
 
 #include <QPaintEvent>
 #include <QPainter>

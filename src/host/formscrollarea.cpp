@@ -1,4 +1,4 @@
-#include "formscrollarea.h"
+#include "host/formscrollarea.h"
 
 #include <QScrollBar>
 

@@ -1,4 +1,4 @@
-#include "printout.h"
+#include "host/printout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>

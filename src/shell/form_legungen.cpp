@@ -1,15 +1,15 @@
-#include "form_legungen.h"
+#include "shell/form_legungen.h"
 
-#include "apphost.h"
-#include "diaryentries.h"
-#include "hitdelegate.h"
-#include "richtextview.h"
-#include "readinglist.h"
-#include "searchindex.h"
-#include "searchquery.h"
-#include "textpresets.h"
-#include "textsearch.h"
-#include "twips.h"
+#include "host/apphost.h"
+#include "core/diaryentries.h"
+#include "shell/hitdelegate.h"
+#include "richtext/richtextview.h"
+#include "core/readinglist.h"
+#include "core/searchindex.h"
+#include "core/searchquery.h"
+#include "richtext/textpresets.h"
+#include "core/textsearch.h"
+#include "core/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

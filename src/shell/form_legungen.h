@@ -1,7 +1,7 @@
 #pragma once
 
-#include "childform.h"
-#include "searchplace.h"
+#include "host/childform.h"
+#include "core/searchplace.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "hitdelegate.h"
+#include "shell/hitdelegate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "apphost.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "webopener.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "host/apphost.h"
+#include "host/webopener.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "searchmarks.h"
+#include "shell/searchmarks.h"
 
-#include "richtextview.h"
-#include "textsearch.h"
+#include "richtext/richtextview.h"
+#include "core/textsearch.h"
 
 #include <QTextEdit>
 

@@ -1,7 +1,7 @@
-#include "laidcards.h"
+#include "table/laidcards.h"
 
-#include "cardtable.h"
-#include "twips.h"
+#include "table/cardtable.h"
+#include "core/twips.h"
 
 #include <QPainter>
 

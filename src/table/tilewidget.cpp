@@ -1,9 +1,9 @@
-#include "tilewidget.h"
+#include "table/tilewidget.h"
 
-#include "cardcatalogue.h"
-#include "cardtable.h"
-#include "cardtableform.h"
-#include "twips.h"
+#include "core/cardcatalogue.h"
+#include "core/twips.h"
+#include "table/cardtable.h"
+#include "table/cardtableform.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "fakedialogs.h"
+#include "testsupport/fakedialogs.h"
 
 #include <QPrinter>
 
