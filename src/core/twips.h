@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 #include <cmath>
@@ -19,5 +20,6 @@ inline QRect rect(double left, double top, double width, double height)
 {
     return {point(left, top), size(width, height)};
 }
+inline QRect rect(const QRectF& twips) { return rect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 } // namespace Twips

@@ -20,7 +20,7 @@ CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString&
     m_picture->setAccessibleName(QStringLiteral("Kartenbild"));
 
     m_text->setObjectName(paneName);
-    m_text->setGeometry(Twips::rect(paneTwips.x(), paneTwips.y(), paneTwips.width(), paneTwips.height()));
+    m_text->setGeometry(Twips::rect(paneTwips));
 }
 
 void CardPageForm::load()

@@ -65,7 +65,7 @@ void setColors(QWidget* w, const QColor& back, const QColor& text) {
 QRadioButton* addOption(QGroupBox* frame, const QString& name, const QString& caption, const QRectF& place) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(name);
-    option->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    option->setGeometry(Twips::rect(place));
     option->setFont(Form_tafel::controlFont());
     setColors(option, frameColor, Qt::white);
     return option;
@@ -74,7 +74,7 @@ QRadioButton* addOption(QGroupBox* frame, const QString& name, const QString& ca
 QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, const QRectF& place) {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    frame->setGeometry(Twips::rect(place));
     frame->setFont(Form_tafel::controlFont());
     setColors(frame, frameColor, Qt::white);
     return frame;
@@ -92,14 +92,12 @@ Form_tafel::Form_tafel(AppHost& host)
     for (const TableauBand& band : TableauBand::all()) {
         auto* outline = new OutlineShape(this, band.outlineColor);
         outline->setObjectName(QStringLiteral("rahmen%1").arg(band.number));
-        outline->setGeometry(
-            Twips::rect(band.outline.x(), band.outline.y(), band.outline.width(), band.outline.height()));
+        outline->setGeometry(Twips::rect(band.outline));
         auto* caption = new QTextEdit(this);
         caption->setObjectName(QStringLiteral("neunkarten%1").arg(band.number));
         caption->setAccessibleName(QString::fromUtf8(bandCaptionNames[band.number - 1]));
         caption->setTabChangesFocus(true);
-        caption->setGeometry(Twips::rect(band.captionBox.x(), band.captionBox.y(), band.captionBox.width(),
-                                         band.captionBox.height()));
+        caption->setGeometry(Twips::rect(band.captionBox));
         caption->setAcceptRichText(false);
         caption->setFrameShape(QFrame::NoFrame);
         caption->setFont(controlFont());
@@ -121,7 +119,7 @@ Form_tafel::Form_tafel(AppHost& host)
     for (const TableauPlace& place : TableauPlace::all()) {
         auto* label = new QLabel(QString::number(place.number), this);
         label->setObjectName(QStringLiteral("sieben_0%1").arg(place.number));
-        label->setGeometry(Twips::rect(place.box.x(), place.box.y(), place.box.width(), place.box.height()));
+        label->setGeometry(Twips::rect(place.box));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(placeFont);

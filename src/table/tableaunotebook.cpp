@@ -89,7 +89,7 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
                                         void (TableauNotebook::*command)()) {
     auto* button = new QPushButton(caption, &m_form);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    button->setGeometry(Twips::rect(place));
     button->setFont(Form_tafel::controlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
