@@ -25,6 +25,7 @@ declare -A seeds=(
   [fuzz_combination]="fuzz/corpus/combination"
   [fuzz_readingname]="fuzz/corpus/readingname"
   [fuzz_plaintext]="fuzz/corpus/rtf content/texte/*.rtf tests/richtext/rtf"
+  [fuzz_tableaulayout]="fuzz/corpus/tableaulayout"
 )
 targets=("$@")
 ((${#targets[@]})) || targets=("${!seeds[@]}")

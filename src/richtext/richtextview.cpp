@@ -5,6 +5,8 @@
 #include "richtext/rtfwriter.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -44,6 +46,9 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextE
     // main window takes Ctrl+Tab to change windows).
     m_edit->setTabChangesFocus(true);
     setFocusProxy(m_edit);
+    m_edit->installEventFilter(this);
+    m_edit->viewport()->installEventFilter(this);
+    m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] { m_breaksDirty = true; });
 }
 
@@ -286,3 +291,37 @@ RichTextView::Batch::~Batch()
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }
+
+bool RichTextView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const bool overLink = !m_edit->anchorAt(move->position().toPoint()).isEmpty();
+            m_edit->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            // A click on a link follows it; a selection that ends on one does not.
+            const auto* release = static_cast<QMouseEvent*>(event);
+            const QString target = m_edit->anchorAt(release->position().toPoint());
+            if (release->button() == Qt::LeftButton && !target.isEmpty() && !m_edit->textCursor().hasSelection())
+                Q_EMIT linkActivated(target);
+        }
+    } else if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            // The link under the caret: the character after it, or the one before at a link's end.
+            QTextCursor after = m_edit->textCursor();
+            after.clearSelection();
+            after.movePosition(QTextCursor::NextCharacter);
+            QString target = after.charFormat().anchorHref();
+            if (target.isEmpty())
+                target = m_edit->textCursor().charFormat().anchorHref();
+            if (!target.isEmpty()) {
+                Q_EMIT linkActivated(target);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -112,6 +112,13 @@ public:
     const QTextDocument* document() const;
     QTextEdit* editor() const { return m_edit; }
 
+Q_SIGNALS:
+    // A link of the text was chosen: clicked, or Ctrl+Enter with the caret on it.
+    void linkActivated(const QString& target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int toDocument(int position) const;
     int toText(int documentPosition) const;

@@ -33,6 +33,7 @@ void CardTable::scatter()
         tile.turn = TurnState::FaceDown;
     }
     showBacks();
+    Q_EMIT scattered();
 }
 
 void CardTable::showBacks()
@@ -70,3 +71,21 @@ void CardTable::dropOnSurface(int card, double x, double y)
 void CardTable::dropOnTile(int target) { at(target).drag = DragMode::Manual; }
 
 void CardTable::releaseOnTile(int card) { at(card).drag = DragMode::Automatic; }
+
+void CardTable::moveTile(int card, double left, double top)
+{
+    CardTile& tile = at(card);
+    tile.left = left;
+    tile.top = top;
+    Q_EMIT tileChanged(card);
+}
+
+void CardTable::showFace(int card)
+{
+    CardTile& tile = at(card);
+    loadPicture(tile, ContentStore::cardPicturePath(m_geometry.faceSet, card));
+    if (m_turnHook)
+        m_turnHook(tile);
+    tile.turn = TurnState::Turned;
+    Q_EMIT tileChanged(card);
+}

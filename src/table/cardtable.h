@@ -52,6 +52,11 @@ public:
     void dropOnTile(int target);
     // A button pressed on a tile in Manual was released.
     void releaseOnTile(int card);
+    // Puts a tile's top-left corner there; its look and state stay.
+    void moveTile(int card, double left, double top);
+    // The face and the window's hook as on a turn, but the tile stays where it lies and the
+    // continuation does not run.
+    void showFace(int card);
 
     // Runs between the picture step and the offset step of a turn.
     void setTurnHook(std::function<void(CardTile&)> hook) { m_turnHook = std::move(hook); }
@@ -61,6 +66,8 @@ public:
 Q_SIGNALS:
     // The tile's place, size, picture or look changed.
     void tileChanged(int card);
+    // Every tile lies face down at a random place again.
+    void scattered();
 
 private:
     CardTile& at(int card) { return m_tiles[std::size_t(card - 1)]; }

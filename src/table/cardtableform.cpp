@@ -126,7 +126,7 @@ void CardTableForm::moveDrag(QPoint pointer) { m_outline->move(pointer - m_grabO
 void CardTableForm::endDrag(TileWidget& tile, QPoint pointer)
 {
     m_outline->hide();
-    if (!rect().contains(pointer))
+    if (!rect().contains(pointer) || dropOnPlace(tile, pointer))
         return;
     // The control under the pointer, as a direct child of this window; shapes that take no mouse
     // input are not found, so a drop over them lands on the surface.

@@ -30,6 +30,8 @@ public:
     void endDrag(TileWidget& tile, QPoint pointer);
 
 protected:
+    // The window's own say over a drop, before the table's: true when it has placed the tile.
+    virtual bool dropOnPlace(TileWidget&, QPoint) { return false; }
     // The crosshair pointer for every tile.
     void setTilePointers();
     // Tiles are created after the window's other controls, so that a tile moved over them stays visible.

@@ -1,19 +1,26 @@
 #include "table/form_tafel.h"
 
 #include "core/combinationlist.h"
+#include "core/tableaulayoutfile.h"
 #include "core/tableaupattern.h"
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "richtext/richtextview.h"
+#include "table/outlineshape.h"
+#include "table/tableaudeal.h"
+#include "table/tableaugridpanel.h"
 #include "table/tableaunotebook.h"
 #include "table/tableaupane.h"
+#include "table/tableaureadingtext.h"
+#include "table/tilewidget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -23,25 +30,6 @@ namespace {
 const QColor paneColor(233, 233, 200);
 const QColor frameColor(64, 0, 0);
 const QColor querentColor(228, 35, 9);
-
-// An outline rectangle of a pattern: painted on the table, it takes no mouse input, so a tile
-// dropped over it lands on the table.
-class OutlineShape : public QWidget {
-public:
-    OutlineShape(QWidget* parent, const QColor& color) : QWidget(parent), m_color(color) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(m_color, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-
-private:
-    QColor m_color;
-};
 
 // What assistive technology calls the caption boxes neunkarten1 … neunkarten3.
 const char* const bandCaptionNames[] = {"Beschriftung der unteren Reihe", "Beschriftung der mittleren Reihe",
@@ -174,7 +162,7 @@ Form_tafel::Form_tafel(AppHost& host)
 
     QGroupBox* patterns =
         addFrame(this, "Frame2", QStringLiteral("Legemuster"), QRectF(25800, 240, 2655, 1095));
-    auto* patternGroup = new QButtonGroup(this);
+    auto* patternGroup = m_patternGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_patterns.size(); ++i) {
         const TableauPattern& pattern = TableauPattern::all()[i];
         m_patterns[i] = addOption(patterns, pattern.optionName, pattern.name, pattern.option);
@@ -187,10 +175,26 @@ Form_tafel::Form_tafel(AppHost& host)
     });
 
     m_notebook = new TableauNotebook(*this, this->host());
+    m_grid = new TableauGridPanel(*this, this->host(), table());
+    connect(m_frau, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(29); });
+    connect(m_mann, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(28); });
+    connect(m_tafeltext, &RichTextView::linkActivated, this, [this](const QString& target) {
+        if (const auto pair = TableauReadingText::pairOf(target)) showPair(pair->first, pair->second);
+    });
 
     table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
     table().setContinuation([this](int card) { showTurnedCard(card); });
     createTiles();
+    for (int card = 1; card <= 36; ++card) {
+        TileWidget* t = tile(card);
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this, [this, t](QPoint at) {
+            QMenu menu(this);
+            connect(menu.addAction(QStringLiteral("Als Person wählen")), &QAction::triggered, this,
+                    [this, t] { chooseQuerent(t->card()); });
+            menu.exec(t->mapToGlobal(at));
+        });
+    }
 }
 
 QFont Form_tafel::controlFont() {
@@ -225,6 +229,7 @@ void Form_tafel::showMarks(const TableauPattern& pattern) {
         mark->setVisible(pattern.sevenPlaces);
     for (QWidget* mark : std::as_const(m_nineMarks))
         mark->setVisible(pattern.nineBands);
+    m_grid->setAvailable(&pattern == &TableauPattern::all()[0]);
 }
 
 void Form_tafel::showIntroduction() {
@@ -251,8 +256,7 @@ void Form_tafel::choosePattern(int index) {
 }
 
 void Form_tafel::markQuerent(CardTile& tile) const {
-    const bool querent = (tile.card == 29 && m_frau->isChecked()) || (tile.card == 28 && m_mann->isChecked());
-    if (!querent || tile.picture.isNull()) return;
+    if (tile.card != m_grid->deal().querent() || tile.picture.isNull()) return;
     // A red strip along the right and lower edges. The tile is sized from its picture, not from
     // its former size, so that it never grows on repeated turns.
     tile.backColor = querentColor;
@@ -261,7 +265,16 @@ void Form_tafel::markQuerent(CardTile& tile) const {
 }
 
 void Form_tafel::showTurnedCard(int card) {
-    TableauPane::show(*m_tafeltext, contentPath(ContentStore::shortTextPath(card)), TableauPane::Bold::Off);
+    TableauDeal& deal = m_grid->deal();
+    deal.fit(card); // a dealt card stays on its place
+    {
+        RichTextView::Batch batch(*m_tafeltext);
+        TableauPane::show(*m_tafeltext, contentPath(ContentStore::shortTextPath(card)), TableauPane::Bold::Off);
+        if (deal.full()) {
+            TableauReadingText::append(*m_tafeltext, TableauReading::of(deal.layout(), card));
+            m_tafeltext->setSelStart(0);
+        }
+    }
     m_kapitel->setText(QString::number(card));
     m_kombiliste->clear();
     m_kombiliste->addItems(CombinationList::labels(card));
@@ -276,7 +289,10 @@ void Form_tafel::showListText(const QString& text) {
 
 void Form_tafel::chooseCombination(int index) {
     const int card = currentCard();
-    const int partner = CombinationList::partner(card, m_kombiliste->itemText(index));
+    showPair(card, CombinationList::partner(card, m_kombiliste->itemText(index)));
+}
+
+void Form_tafel::showPair(int card, int partner) {
     RichTextView::Batch batch(*m_kombitext);
     m_kombitext->setText(QString());
     m_combinationFile.clear();
@@ -285,4 +301,48 @@ void Form_tafel::chooseCombination(int index) {
         if (m_kombitext->loadFile(path)) m_combinationFile = path;
     }
     TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
+}
+
+void Form_tafel::chooseQuerent(int card) {
+    TableauDeal& deal = m_grid->deal();
+    const int former = deal.querent();
+    deal.setQuerent(card);
+    // The mark moves from the former querent's face to the new one's.
+    for (const int c : {former, card})
+        if (table().tile(c).turn == TurnState::Turned) {
+            table().showFace(c);
+            deal.fit(c);
+        }
+    if (deal.full() && currentCard()) showTurnedCard(currentCard());
+}
+
+bool Form_tafel::dropOnPlace(TileWidget& tile, QPoint pointer) {
+    TableauDeal& deal = m_grid->deal();
+    if (deal.drop(tile.card(), Twips::fromPixels(pointer.x()), Twips::fromPixels(pointer.y()))) return true;
+    // A click on a face-up card of the full tableau shows its reading; the drop goes on as on any table.
+    if (deal.full() && childAt(pointer) == &tile && table().tile(tile.card()).turn == TurnState::Turned)
+        showTurnedCard(tile.card());
+    return false;
+}
+
+QByteArray Form_tafel::withLayout(const QByteArray& rtf) const {
+    const TableauDeal& deal = m_grid->deal();
+    return deal.inUse() ? TableauLayoutFile::withLayout(rtf, deal.layout()) : rtf;
+}
+
+void Form_tafel::openLayout(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const std::optional<TableauLayout> layout = TableauLayoutFile::read(file.readAll());
+    if (!layout) return;
+    if (!m_patterns[0]->isChecked()) {
+        // The grand tableau's own pattern with its instructions; the opened notes stay.
+        const QSignalBlocker quiet(m_patternGroup);
+        m_patterns[0]->setChecked(true);
+        showMarks(TableauPattern::all()[0]);
+        TableauPane::show(*m_tafeltext, contentPath(TableauPattern::all()[0].instructions));
+    }
+    if (layout->querent == 29) m_frau->setChecked(true);
+    if (layout->querent == 28) m_mann->setChecked(true);
+    m_grid->open(*layout);
 }

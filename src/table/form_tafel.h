@@ -4,10 +4,12 @@
 
 #include <array>
 
+class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class RichTextView;
+class TableauGridPanel;
 class TableauNotebook;
 struct TableauPattern;
 
@@ -27,6 +29,14 @@ public:
     void choosePattern(int index);
     // What choosing an entry of the combination list does.
     void chooseCombination(int index);
+    // The text of the pair (card, partner) in the combination pane, as choosing it from the list shows it.
+    void showPair(int card, int partner);
+    // "Als Person wählen": the card is read as the querent's from now on.
+    void chooseQuerent(int card);
+    // The reading file's RTF with the dealt tableau kept in it, when the cards are dealt.
+    QByteArray withLayout(const QByteArray& rtf) const;
+    // Lays out the cards as the reading file keeps them; a file that keeps no layout leaves them.
+    void openLayout(const QString& path);
 
     RichTextView* shortTextPane() const { return m_tafeltext; }
     RichTextView* combinationPane() const { return m_kombitext; }
@@ -35,6 +45,7 @@ public:
     QRadioButton* womanOption() const { return m_frau; }
     QRadioButton* manOption() const { return m_mann; }
     TableauNotebook& notebook() const { return *m_notebook; }
+    TableauGridPanel& grid() const { return *m_grid; }
 
     // The card turned last; 0 before the first turn.
     int currentCard() const;
@@ -44,6 +55,9 @@ public:
 
     // The font of the window's buttons and option buttons.
     static QFont controlFont();
+
+protected:
+    bool dropOnPlace(TileWidget& tile, QPoint pointer) override;
 
 private:
     QString contentPath(const QString& relativePath) const;
@@ -62,5 +76,7 @@ private:
     QList<QWidget*> m_sevenMarks;
     QList<QWidget*> m_nineMarks;
     TableauNotebook* m_notebook;
+    TableauGridPanel* m_grid;
+    QButtonGroup* m_patternGroup;
     QString m_combinationFile;
 };

@@ -129,7 +129,8 @@ void TableauNotebook::clear() {
 }
 
 void TableauNotebook::save() {
-    NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(), m_protokoll->textRtf());
+    NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(),
+                               m_form.withLayout(m_protokoll->textRtf()));
 }
 
 void TableauNotebook::open() {
@@ -150,6 +151,7 @@ bool TableauNotebook::openReading(const QString& path) {
         RichTextView::Batch batch(*m_protokoll);
         if (m_protokoll->loadFile(path)) {
             TableauPane::applyPreset(*m_protokoll);
+            m_form.openLayout(path);
             return true;
         }
     }
