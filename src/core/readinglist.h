@@ -17,6 +17,8 @@ struct Entry {
     QString theme;   // from the file name; the whole name without ".rtf" when it is not one the notebook writes
     QDateTime saved; // from the file name; else the file's time of change
     bool readable = true;
+    // The dealt tableau the reading keeps: "9×4" or "8×4+4"; empty when it keeps none.
+    QString layout;
 };
 
 // Theme and moment of a name the notebook writes: "legung_" theme "_" dd.mm.yyyy "-" hh-mm ".rtf",

@@ -3,6 +3,7 @@
 #include "core/cardcatalogue.h"
 #include "core/contentstore.h"
 #include "core/rtfplaintext.h"
+#include "core/tableaulayoutfile.h"
 #include "core/textfold.h"
 
 #include <QFile>
@@ -18,6 +19,7 @@ std::shared_ptr<const SearchCorpus> SearchCorpus::load(const ContentStore& conte
         place.moment = reading.saved;
         corpus->add(reading.path, place, previous);
         reading.readable = corpus->m_files.back().document != nullptr;
+        reading.layout = corpus->m_files.back().layout;
     }
     for (int n = 1; n <= 36; ++n)
         for (int m = 1; m <= 36; ++m)
@@ -42,11 +44,12 @@ void SearchCorpus::add(const QString& path, SearchPlace place, const SearchCorpu
     const bool reading = place.kind == SearchPlace::Kind::Reading;
     if (!info.exists() && !reading)
         return;
-    File file{path, info.size(), info.lastModified(), nullptr};
+    File file{path, info.size(), info.lastModified(), nullptr, {}};
     if (previous && previous->document(path)) {
         const File& known = previous->m_files[previous->m_byPath.value(path)];
         if (known.size == file.size && known.modified == file.modified) {
             file.document = known.document;
+            file.layout = known.layout;
             m_byPath.insert(path, m_files.size());
             m_files.push_back(std::move(file));
             return;
@@ -57,6 +60,9 @@ void SearchCorpus::add(const QString& path, SearchPlace place, const SearchCorpu
     const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
     // The notebook writes every reading as RTF: anything else under that name is damaged.
     const bool whole = source.error() == QFileDevice::NoError && (!reading || bytes.startsWith("{\\rtf"));
+    if (whole && reading)
+        if (const auto layout = TableauLayoutFile::read(bytes))
+            file.layout = layout->kind == GridKind::NineByFour ? QStringLiteral("9×4") : QStringLiteral("8×4+4");
     if (whole) {
         place.path = path;
         auto document = std::make_shared<SearchDocument>();

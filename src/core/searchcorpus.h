@@ -23,6 +23,8 @@ public:
         QDateTime modified;
         // Null when the file could not be read, or a reading is no RTF document.
         std::shared_ptr<const SearchDocument> document;
+        // The dealt tableau a reading keeps, as ReadingList::Entry names it.
+        QString layout;
     };
 
     // Reads the content's texts; a file unchanged since previous (by size and time) is taken from

@@ -106,13 +106,15 @@ Form_legungen::Form_legungen(AppHost& host)
     m_readings->setObjectName(QStringLiteral("liste_legungen"));
     m_readings->setGeometry(Twips::rect(720, 840, 11370, 10020));
     m_readings->setAccessibleName(QStringLiteral("Meine Legungen"));
-    m_readings->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Thema"), QStringLiteral("Vorschau")});
+    m_readings->setHeaderLabels(
+        {QStringLiteral("Datum"), QStringLiteral("Thema"), QStringLiteral("Legung"), QStringLiteral("Vorschau")});
     m_readings->setRootIsDecorated(false);
     m_readings->setUniformRowHeights(true);
     m_readings->setAlternatingRowColors(true);
     m_readings->header()->setStretchLastSection(true);
     m_readings->setColumnWidth(0, Twips::toPixels(1900));
     m_readings->setColumnWidth(1, Twips::toPixels(3000));
+    m_readings->setColumnWidth(2, Twips::toPixels(900));
     dress(*m_readings);
     connect(m_readings, &QTreeWidget::itemActivated, this, &Form_legungen::openReading);
 
@@ -170,7 +172,7 @@ void Form_legungen::showReadings()
     QTreeWidgetItem* chosen = nullptr;
     for (const ReadingList::Entry& entry : entries) {
         auto* row = new QTreeWidgetItem(
-            {entry.saved.toString(QStringLiteral("dd.MM.yyyy  hh:mm")), entry.theme,
+            {entry.saved.toString(QStringLiteral("dd.MM.yyyy  hh:mm")), entry.theme, entry.layout,
              preview(corpus->document(entry.path), entry.readable)});
         row->setData(0, pathRole, entry.path);
         row->setData(0, readableRole, entry.readable);

@@ -2,6 +2,7 @@
 #include "core/readinglist.h"
 #include "core/searchcorpus.h"
 #include "core/searchindex.h"
+#include "core/tableaulayoutfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,17 +125,23 @@ void TestReadingList::corpusReadsOnlyWhatChanged()
     QCOMPARE(pair->folded, QStringLiteral("eine reise zu pferd "));
     QCOMPARE(first->document(store.contentPath(ContentStore::cardTextPath(15)))->text, QStringLiteral("Der Bär"));
     QCOMPARE(first->readings().front().theme, QStringLiteral("Job"));
+    QCOMPARE(first->readings().front().layout, QString());
 
     const auto unchanged = SearchCorpus::load(store, first.get());
     QCOMPARE(unchanged->filesRead(), 0);
 
     writeFile(root.filePath(QStringLiteral("texte/15-1.txt")), "Ein langer Weg\r\n");
-    writeFile(root.filePath(QStringLiteral("legung/legung_Haus_13.03.2026-08-00.rtf")), "{\\rtf1 Umzug}");
+    TableauLayout dealt;
+    dealt.kind = GridKind::EightByFourPlusFour;
+    writeFile(root.filePath(QStringLiteral("legung/legung_Haus_13.03.2026-08-00.rtf")),
+              TableauLayoutFile::withLayout("{\\rtf1 Umzug}", dealt));
     const auto changed = SearchCorpus::load(store, unchanged.get());
     QCOMPARE(changed->filesRead(), 2);
     QCOMPARE(changed->document(store.contentPath(QStringLiteral("\\texte\\15-1.txt")))->text,
              QStringLiteral("Ein langer Weg\r\n"));
     QCOMPARE(changed->readings().front().theme, QStringLiteral("Haus"));
+    QCOMPARE(changed->readings().front().layout, QStringLiteral("8×4+4"));
+    QCOMPARE(changed->document(changed->readings().front().path)->text, QStringLiteral("Umzug"));
 }
 
 void TestReadingList::damagedReadingsAreNotReadable()

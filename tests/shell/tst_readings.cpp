@@ -128,7 +128,8 @@ void TestReadings::listShowsEveryReadingNewestFirst()
     const QTreeWidget& list = *form->readingList();
     QCOMPARE(column(list, 0), (QStringList{"12.03.2026  18:05", "01.02.2026  09:30", "05.01.2026  10:00"}));
     QCOMPARE(column(list, 1), (QStringList{"Neue Arbeitsstelle", "Liebe", "Kaputt"}));
-    QCOMPARE(column(list, 2), (QStringList{"Die Reise zur neuen Stelle", "Glück in der Liebe", "nicht lesbar"}));
+    QCOMPARE(column(list, 2), (QStringList{"", "", ""}));
+    QCOMPARE(column(list, 3), (QStringList{"Die Reise zur neuen Stelle", "Glück in der Liebe", "nicht lesbar"}));
     QCOMPARE(form->status()->text(), QStringLiteral("3 Legungen"));
     QVERIFY(list.isVisible());
     QVERIFY(!form->hitList()->isVisible());
@@ -138,7 +139,7 @@ void TestReadings::listShowsEveryReadingNewestFirst()
     app.reading("legung_Heute_13.03.2026-08-00.rtf", "{\\rtf1 Neu}");
     app.window.area()->setActiveSubWindow(MDIForm1::subWindowOf(form));
     QTRY_COMPARE(column(list, 1).first(), QStringLiteral("Heute"));
-    QTRY_COMPARE(column(list, 2).first(), QStringLiteral("Neu"));
+    QTRY_COMPARE(column(list, 3).first(), QStringLiteral("Neu"));
     app.reading("legung_Morgen_14.03.2026-08-00.rtf", "{\\rtf1 Neu}");
     app.openList();
     QTRY_COMPARE(column(list, 1).first(), QStringLiteral("Morgen"));

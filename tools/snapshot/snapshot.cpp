@@ -151,7 +151,7 @@ const QList<std::pair<QString, QByteArray>> savedReadings = {
      reading("Das Haus neben dem Schiff: ein Umzug in die Ferne, eine lange Reise.")},
     {"\\legung\\legung_Jahresausblick_31.12.2025-23-10.rtf",
      reading("Sonne und Sterne: ein helles Jahr, Erfolg im Beruf.")},
-    {"\\legung\\legung_Alte Legung_15.06.2025-09-00.rtf", "besch\xe4digt"},
+    {"\\legung\\legung_Alte Legung_15.06.2025-09-00.rtf", "besch\xe4" "digt"},
     {"\\texte\\3-1.txt", "Schiff und Reiter: eine Reise, die schnell beginnt; Nachricht aus der Ferne.\r\n"},
     {"\\texte\\3-4.txt", "Schiff und Haus: ein Umzug, eine Reise heim.\r\n"},
     {"\\texte\\15-3.txt", "B\xe4r und Schiff: eine Gesch\xe4" "ftsreise mit gutem Gewinn.\r\n"},
