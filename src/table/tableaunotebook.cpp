@@ -189,31 +189,38 @@ void TableauNotebook::open() {
     const Dialogs::FileChoice choice = dialogs.openFile(
         m_host.content().readingsFolder(), QStringLiteral("*legung*.rtf"));
     if (choice.outcome == Dialogs::FileChoice::Outcome::Cancelled) return;
-    QString error = choice.error;
     if (choice.outcome == Dialogs::FileChoice::Outcome::Chosen) {
-        // A reading that cannot be read is reported before anything is asked about the notes.
-        const int unreadable = SystemError::openForReading(choice.path);
-        if (!unreadable) {
-            if (!mayLetGo(dialogs, {this})) return;
-            // The notes stay until a reading has taken their place.
-            bool loaded = false;
-            {
-                RichTextView::Batch batch(*m_protokoll);
-                loaded = m_protokoll->loadFile(choice.path);
-                if (loaded) TableauPane::applyPreset(*m_protokoll);
-            }
-            if (loaded) {
-                m_form.openLayout(choice.path);
-                markKept();
-                return;
-            }
+        openReading(choice.path);
+        return;
+    }
+    dialogs.inform(QStringLiteral("Fehler!"), choice.error, Dialogs::Icon::Error);
+}
+
+bool TableauNotebook::openReading(const QString& path) {
+    Dialogs& dialogs = m_host.dialogs();
+    // A reading that cannot be read is reported before anything is asked about the notes.
+    const int unreadable = SystemError::openForReading(path);
+    if (!unreadable) {
+        if (!mayLetGo(dialogs, {this})) return false;
+        // The notes stay until a reading has taken their place.
+        bool loaded = false;
+        {
+            RichTextView::Batch batch(*m_protokoll);
+            loaded = m_protokoll->loadFile(path);
+            if (loaded) TableauPane::applyPreset(*m_protokoll);
+        }
+        if (loaded) {
+            m_form.openLayout(path);
+            markKept();
+            return true;
         }
         // A file too large to show was refused by the pane with its own message.
-        if (QFileInfo(choice.path).size() > RichTextView::maxFileBytes) return;
-        error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(choice.path);
-        if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
+        if (QFileInfo(path).size() > RichTextView::maxFileBytes) return false;
     }
+    QString error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(path);
+    if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
     dialogs.inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
+    return false;
 }
 
 void TableauNotebook::saveCombinationText() {
