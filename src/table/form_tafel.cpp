@@ -3,6 +3,7 @@
 #include "core/cardcatalogue.h"
 #include "core/combinationlist.h"
 #include "core/patternplaces.h"
+#include "core/tableaugrid.h"
 #include "core/tableaulayoutfile.h"
 #include "core/tableaupattern.h"
 #include "core/twips.h"
@@ -81,6 +82,13 @@ Form_tafel::Form_tafel(AppHost& host)
     table().setContinuation([this](int card) { showTurnedCard(card); });
     createTiles();
     setPlaces([this] {
+        // A dealt grid numbers its places in reading order, each at its middle.
+        if (const TableauDeal& deal = m_grid->deal(); deal.inUse()) {
+            PatternPlaces places;
+            for (int place = 1; place <= TableauGrid::placeCount; ++place)
+                places << TableauDeal::placeBox(deal.kind(), place).center();
+            return places;
+        }
         for (std::size_t i = 0; i < m_patterns.size(); ++i)
             if (m_patterns[i]->isChecked())
                 return Places::tableau(TableauPattern::all()[i]);
@@ -350,6 +358,14 @@ bool Form_tafel::dropOnPlace(TileWidget& tile, QPoint pointer) {
     if (deal.full() && childAt(pointer) == &tile && table().tile(tile.card()).turn == TurnState::Turned)
         showTurnedCard(tile.card());
     return false;
+}
+
+bool Form_tafel::layOnPlace(int card, QPointF at) {
+    // On a dealt grid the deal lays the card (a card on the place changes places with it).
+    TableauDeal& deal = m_grid->deal();
+    if (!deal.inUse()) return false;
+    deal.drop(card, at.x(), at.y());
+    return true;
 }
 
 QByteArray Form_tafel::withLayout(const QByteArray& rtf) const {

@@ -63,6 +63,7 @@ public:
 
 protected:
     bool dropOnPlace(TileWidget& tile, QPoint pointer) override;
+    bool layOnPlace(int card, QPointF at) override;
 
 private:
     void addBandMarks();
