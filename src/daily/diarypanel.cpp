@@ -12,6 +12,7 @@
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -160,6 +161,8 @@ void DiaryPanel::colourFromCaret()
 bool DiaryPanel::loadDiary()
 {
     const QString path = m_host.content().contentPath(DiaryFiles::diaryPath);
+    if (const QFileInfo file(path); file.exists() && m_pane->refusesSize(path, file.size()))
+        return false;
     const FileState state = FileState::of(path);
     if (!state.exists) {
         m_pane->setText(QString());

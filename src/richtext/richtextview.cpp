@@ -59,19 +59,25 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextE
     connect(m_edit->document(), &QTextDocument::modificationChanged, this, &RichTextView::modificationChanged);
 }
 
+bool RichTextView::refusesSize(const QString& path, qint64 bytes)
+{
+    if (bytes <= maxFileBytes)
+        return false;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto megabytes = [&](qint64 n) { return german.toString(double(n) / (1024 * 1024), 'f', 1); };
+    Q_EMIT refused(QStringLiteral("Die Datei %1 ist %2 MB groß und wird nicht angezeigt: "
+                                  "ein Textfeld zeigt Texte bis %3 MB.")
+                       .arg(QDir::toNativeSeparators(path), megabytes(bytes), megabytes(maxFileBytes)));
+    return true;
+}
+
 bool RichTextView::loadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    if (file.size() > maxFileBytes) {
-        const QLocale german(QLocale::German, QLocale::Germany);
-        const auto megabytes = [&](qint64 bytes) { return german.toString(double(bytes) / (1024 * 1024), 'f', 1); };
-        Q_EMIT refused(QStringLiteral("Die Datei %1 ist %2 MB groß und wird nicht angezeigt: "
-                                      "ein Textfeld zeigt Texte bis %3 MB.")
-                           .arg(QDir::toNativeSeparators(path), megabytes(file.size()), megabytes(maxFileBytes)));
+    if (refusesSize(path, file.size()))
         return false;
-    }
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
         setText(Cp1252::decode(data));
@@ -257,7 +263,7 @@ bool RichTextView::replaceUndoably(const std::function<bool(RichTextView&)>& fil
         return false;
     const QTextDocument* from = source.m_edit->document();
 
-    Batch batch(*this);
+    // One edit block, and no batch: a batch would leave it out of the undo history.
     QTextCursor c(m_edit->document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);

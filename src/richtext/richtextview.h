@@ -32,6 +32,9 @@ public:
     // The largest file a pane shows. Every text grows about twentyfold in memory once shown; a
     // larger file would take the computer's memory and the window's answers for minutes.
     static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
+    // True, with refused() telling why, when a file of that size is too large to show here; for a
+    // window that reads the file itself.
+    bool refusesSize(const QString& path, qint64 bytes);
     QString fileName() const { return m_fileName; }
 
     // The whole content as plain text, line breaks as CR LF.

@@ -2,6 +2,7 @@
 // after the other; a long text is laid out a piece at a time; a text too large to show is refused
 // with its name and size, and nothing is written in its place.
 
+#include "core/contentstore.h"
 #include "core/diaryfiles.h"
 #include "daily/diarypanel.h"
 #include "daily/form_tageskarte.h"
@@ -177,11 +178,17 @@ void TestLargeTexts::loadGivesTheSameDocument()
     app.content.write(path, bytes);
     RichTextView* pane = app.show(which, path);
     QVERIFY(pane);
-    QCOMPARE(pane->fileName(), app.content.path(path));
-
     RichTextView expected;
     expected.setBaseFont(pane->document()->defaultFont().family(), pane->document()->defaultFont().pointSizeF());
-    QVERIFY(expected.loadFile(app.content.path(path)));
+    if (which == Window::Diary) {
+        // The diary is read as plain text, whatever it begins with.
+        const std::optional<QString> stored = ContentStore::readAllText(app.content.path(path));
+        QVERIFY(stored);
+        expected.setText(DiaryFiles::paneText(*stored));
+    } else {
+        QCOMPARE(pane->fileName(), app.content.path(path));
+        QVERIFY(expected.loadFile(app.content.path(path)));
+    }
     restyleStepByStep(expected, which);
     compareDocuments(*pane, expected);
 }
