@@ -3,6 +3,7 @@
 #include <QObject>
 
 class AppHost;
+class ChildForm;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -18,7 +19,7 @@ public:
     enum class State { Locked, Open };
 
     // Places the controls on form; closing goes through host.
-    DiaryPanel(QWidget& form, AppHost& host);
+    DiaryPanel(ChildForm& form, AppHost& host);
 
     // The diary's part of the window's load: opens the diary when the stored password equals the
     // password box's initial text, and styles the pane.
@@ -42,7 +43,7 @@ private:
     // Selects from the caret to the end, colours it dark blue and lays the pane on its paper colour.
     void colourFromCaret();
 
-    QWidget& m_form;
+    ChildForm& m_form;
     AppHost& m_host;
     RichTextView* m_pane;
     QLineEdit* m_password;

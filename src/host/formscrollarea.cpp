@@ -1,14 +1,23 @@
 #include "formscrollarea.h"
 
+#include "childform.h"
+
 #include <QScrollBar>
 
-FormScrollArea::FormScrollArea(QWidget* form, QWidget* parent) : QScrollArea(parent)
+FormScrollArea::FormScrollArea(ChildForm* form, QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setWidget(form);
     // It takes the focus to scroll with the keys; it is named after its window.
     setAccessibleName(form->windowTitle());
+}
+
+ChildForm* FormScrollArea::form() const { return qobject_cast<ChildForm*>(widget()); }
+
+void FormScrollArea::setChoice(const ZoomChoice& choice)
+{
+    m_choice = choice;
     fit();
 }
 
@@ -20,9 +29,10 @@ void FormScrollArea::resizeEvent(QResizeEvent* event)
 
 void FormScrollArea::fit()
 {
-    QWidget* form = widget();
+    ChildForm* form = this->form();
     if (!form)
         return;
+    form->setZoom(m_choice.factor(form->designSize(), size()));
     const QSize design = form->minimumSize();
     const int barWidth = verticalScrollBar()->sizeHint().width();
     const int barHeight = horizontalScrollBar()->sizeHint().height();

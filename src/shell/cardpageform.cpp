@@ -4,7 +4,6 @@
 #include "picturebox.h"
 #include "richtextview.h"
 #include "textpresets.h"
-#include "twips.h"
 
 CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString& design,
                            const QString& pictureName, const QString& paneName, const QRect& paneTwips)
@@ -16,11 +15,11 @@ CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString&
     setBackgroundPicture(QStringLiteral(":/backgrounds/%1.jpg").arg(design));
 
     m_picture->setObjectName(pictureName);
-    m_picture->setGeometry(Twips::rect(640, 800, 3750, 5685));
+    place(m_picture, QRectF(640, 800, 3750, 5685));
     m_picture->setAccessibleName(QStringLiteral("Kartenbild"));
 
     m_text->setObjectName(paneName);
-    m_text->setGeometry(Twips::rect(paneTwips.x(), paneTwips.y(), paneTwips.width(), paneTwips.height()));
+    place(m_text, paneTwips);
 }
 
 void CardPageForm::load()

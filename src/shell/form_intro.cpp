@@ -3,7 +3,6 @@
 #include "apphost.h"
 #include "contentstore.h"
 #include "platebutton.h"
-#include "twips.h"
 
 #include <QPushButton>
 
@@ -15,11 +14,11 @@ Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(
 
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setText(QStringLiteral("Schließen"));
-    m_command1->setGeometry(Twips::rect(4365, 5480, 2535, 375));
+    place(m_command1, QRectF(4365, 5480, 2535, 375));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9.75);
     font.setBold(true);
-    m_command1->setFont(font);
+    setControlFont(m_command1, font);
     PlateButton::dress(*m_command1, QStringLiteral(":/buttons/knopf-gross.png"));
     connect(m_command1, &QPushButton::clicked, this, [this] {
         this->host().closeChild(this);

@@ -4,6 +4,7 @@
 #include "contentstore.h"
 #include "dialogs.h"
 #include "webopener.h"
+#include "zoom.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -49,6 +50,14 @@ public:
     void donate();
     void askExit();
 
+    // Ctrl++ and Ctrl+-: every window one step larger or smaller than the active one is now;
+    // Ctrl+0: every window fits its room again.
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+    const ZoomChoice& zoomChoice() const { return m_zoom; }
+    void setZoomChoice(const ZoomChoice& choice);
+
     // AppHost
     const ContentStore& content() const override { return m_content; }
     Dialogs& dialogs() override { return *m_dialogs; }
@@ -75,12 +84,18 @@ public:
 private:
     void buildMenus();
     QMdiSubWindow* addChild(ChildForm* form);
+    double activeZoom() const;
+    void applyZoom();
+    // Start and opening sizes never larger than the screen's free area, frame included.
+    QSize fitToScreen(QSize outer) const;
+    void centreOnScreen();
     template <class Form> Form* touch(QPointer<QMdiSubWindow>& slot);
 
     ContentStore m_content;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<WebOpener> m_web;
     QMdiArea* m_area;
+    ZoomChoice m_zoom;
     QPointer<QMdiSubWindow> m_intro;
     QPointer<QMdiSubWindow> m_cardView;
     QPointer<QMdiSubWindow> m_threeCards;

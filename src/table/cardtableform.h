@@ -30,6 +30,7 @@ public:
     void endDrag(TileWidget& tile, QPoint pointer);
 
 protected:
+    void zoomChanged() override;
     // The crosshair pointer for every tile.
     void setTilePointers();
     // Tiles are created after the window's other controls, so that a tile moved over them stays visible.

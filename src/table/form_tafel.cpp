@@ -62,20 +62,21 @@ void setColors(QWidget* w, const QColor& back, const QColor& text) {
     w->setAutoFillBackground(true);
 }
 
-QRadioButton* addOption(QGroupBox* frame, const QString& name, const QString& caption, const QRectF& place) {
+QRadioButton* addOption(ChildForm& form, QGroupBox* frame, const QString& name, const QString& caption,
+                        const QRectF& place) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(name);
-    option->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
-    option->setFont(Form_tafel::controlFont());
+    form.place(option, place);
+    form.setControlFont(option, Form_tafel::controlFont());
     setColors(option, frameColor, Qt::white);
     return option;
 }
 
-QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, const QRectF& place) {
-    auto* frame = new QGroupBox(title, parent);
+QGroupBox* addFrame(ChildForm& form, const char* name, const QString& title, const QRectF& place) {
+    auto* frame = new QGroupBox(title, &form);
     frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
-    frame->setFont(Form_tafel::controlFont());
+    form.place(frame, place);
+    form.setControlFont(frame, Form_tafel::controlFont());
     setColors(frame, frameColor, Qt::white);
     return frame;
 }
@@ -92,17 +93,15 @@ Form_tafel::Form_tafel(AppHost& host)
     for (const TableauBand& band : TableauBand::all()) {
         auto* outline = new OutlineShape(this, band.outlineColor);
         outline->setObjectName(QStringLiteral("rahmen%1").arg(band.number));
-        outline->setGeometry(
-            Twips::rect(band.outline.x(), band.outline.y(), band.outline.width(), band.outline.height()));
+        place(outline, band.outline);
         auto* caption = new QTextEdit(this);
         caption->setObjectName(QStringLiteral("neunkarten%1").arg(band.number));
         caption->setAccessibleName(QString::fromUtf8(bandCaptionNames[band.number - 1]));
         caption->setTabChangesFocus(true);
-        caption->setGeometry(Twips::rect(band.captionBox.x(), band.captionBox.y(), band.captionBox.width(),
-                                         band.captionBox.height()));
+        place(caption, band.captionBox);
         caption->setAcceptRichText(false);
         caption->setFrameShape(QFrame::NoFrame);
-        caption->setFont(controlFont());
+        setControlFont(caption, controlFont());
         caption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -121,10 +120,10 @@ Form_tafel::Form_tafel(AppHost& host)
     for (const TableauPlace& place : TableauPlace::all()) {
         auto* label = new QLabel(QString::number(place.number), this);
         label->setObjectName(QStringLiteral("sieben_0%1").arg(place.number));
-        label->setGeometry(Twips::rect(place.box.x(), place.box.y(), place.box.width(), place.box.height()));
+        this->place(label, place.box);
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(placeFont);
+        setControlFont(label, placeFont);
         if (place.end)
             setColors(label, Qt::white, QColor(255, 0, 0));
         else
@@ -133,7 +132,7 @@ Form_tafel::Form_tafel(AppHost& host)
     }
 
     m_tafeltext->setObjectName(QStringLiteral("tafeltext"));
-    m_tafeltext->setGeometry(Twips::rect(17880, 240, 5655, 5895));
+    place(m_tafeltext, QRectF(17880, 240, 5655, 5895));
     m_tafeltext->setPaneName(
         QStringLiteral("Kartentext"),
         QStringLiteral("Die Anleitung des Legemusters, nach jedem Aufdecken der kurze Text der Karte"));
@@ -142,13 +141,13 @@ Form_tafel::Form_tafel(AppHost& host)
     QFont listFont(QStringLiteral("Arial"));
     listFont.setPointSizeF(9);
     m_kombiliste->setObjectName(QStringLiteral("kombiliste"));
-    m_kombiliste->setGeometry(Twips::rect(21000, 6840, 2535, 315));
+    place(m_kombiliste, QRectF(21000, 6840, 2535, 315));
     // On this platform Qt names a combo box by the text it shows; what the list holds goes into its description.
     m_kombiliste->setAccessibleDescription(
         QStringLiteral("Kombinationsliste: die zuletzt aufgedeckte Karte mit jeder der anderen 35 Karten"));
     m_kombiliste->setEditable(true);
     m_kombiliste->setInsertPolicy(QComboBox::NoInsert);
-    m_kombiliste->setFont(listFont);
+    setControlFont(m_kombiliste, listFont);
     showListText(QStringLiteral("Kombiliste (Nachbarkarte)"));
     // Only choosing an entry loads a text; typing into the field does not, not even when the typing
     // ends on an entry's label.
@@ -156,30 +155,30 @@ Form_tafel::Form_tafel(AppHost& host)
     connect(m_kombiliste, &QComboBox::activated, this, &Form_tafel::chooseCombination);
 
     m_kombitext->setObjectName(QStringLiteral("kombitext"));
-    m_kombitext->setGeometry(Twips::rect(17880, 7440, 5655, 2535));
+    place(m_kombitext, QRectF(17880, 7440, 5655, 2535));
     m_kombitext->setPaneName(QStringLiteral("Kombinationstext"));
     m_kombitext->setText(QStringLiteral("Introtext"));
 
     // The card turned last, as text.
     m_kapitel->setObjectName(QStringLiteral("Text_kapitel"));
-    m_kapitel->setGeometry(Twips::rect(18120, 11160, 1335, 375));
+    place(m_kapitel, QRectF(18120, 11160, 1335, 375));
     m_kapitel->setText(QStringLiteral("Text1"));
     m_kapitel->hide();
 
     QGroupBox* querent =
-        addFrame(this, "Frame1", QStringLiteral("Geschlecht"), QRectF(23760, 240, 1815, 1095));
-    m_mann = addOption(querent, QStringLiteral("Option_mann"), QStringLiteral("Mann"),
+        addFrame(*this, "Frame1", QStringLiteral("Geschlecht"), QRectF(23760, 240, 1815, 1095));
+    m_mann = addOption(*this, querent, QStringLiteral("Option_mann"), QStringLiteral("Mann"),
                        QRectF(120, 240, 1575, 315));
-    m_frau = addOption(querent, QStringLiteral("Option_frau"), QStringLiteral("Frau"),
+    m_frau = addOption(*this, querent, QStringLiteral("Option_frau"), QStringLiteral("Frau"),
                        QRectF(120, 600, 1575, 315));
     m_frau->setChecked(true);
 
     QGroupBox* patterns =
-        addFrame(this, "Frame2", QStringLiteral("Legemuster"), QRectF(25800, 240, 2655, 1095));
+        addFrame(*this, "Frame2", QStringLiteral("Legemuster"), QRectF(25800, 240, 2655, 1095));
     auto* patternGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_patterns.size(); ++i) {
         const TableauPattern& pattern = TableauPattern::all()[i];
-        m_patterns[i] = addOption(patterns, pattern.optionName, pattern.name, pattern.option);
+        m_patterns[i] = addOption(*this, patterns, pattern.optionName, pattern.name, pattern.option);
         patternGroup->addButton(m_patterns[i], int(i));
     }
     m_patterns[0]->setChecked(true);
@@ -258,8 +257,9 @@ void Form_tafel::markQuerent(CardTile& tile) const {
     // A red strip along the right and lower edges. The tile is sized from its picture, not from
     // its former size, so that it never grows on repeated turns.
     tile.backColor = querentColor;
-    tile.width = Twips::fromPixels(tile.picture.width()) + 100;
-    tile.height = Twips::fromPixels(tile.picture.height()) + 100;
+    const QSizeF picture = tile.picture.deviceIndependentSize();
+    tile.width = Twips::fromPixels(picture.width()) + 100;
+    tile.height = Twips::fromPixels(picture.height()) + 100;
 }
 
 void Form_tafel::showTurnedCard(int card) {

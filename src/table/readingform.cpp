@@ -3,14 +3,13 @@
 #include "apphost.h"
 #include "readingpane.h"
 #include "richtextview.h"
-#include "twips.h"
 
 ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips,
                          const QString& paneName, double paneHeightTwips)
     : CardTableForm(host, geometry, widthTwips, heightTwips), m_text(new RichTextView(this))
 {
     m_text->setObjectName(paneName);
-    m_text->setGeometry(Twips::rect(14880, 960, 6615, paneHeightTwips));
+    place(m_text, QRectF(14880, 960, 6615, paneHeightTwips));
     m_text->setPaneName(QStringLiteral("Kartentext"),
                         QStringLiteral("Die Anleitung des Legemusters, nach jedem Aufdecken der Text der Karte"));
     table().setContinuation([this](int card) {

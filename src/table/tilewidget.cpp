@@ -3,6 +3,7 @@
 #include "cardcatalogue.h"
 #include "cardtable.h"
 #include "cardtableform.h"
+#include "picturecache.h"
 #include "twips.h"
 
 #include <QMouseEvent>
@@ -19,7 +20,7 @@ TileWidget::TileWidget(CardTableForm& form, CardTable& table, int card)
 void TileWidget::sync()
 {
     const CardTile& tile = m_table.tile(m_card);
-    setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height));
+    setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height, m_form.zoom()));
     // Face down, nothing about the tile may tell its card.
     setAccessibleName(tile.turn == TurnState::Turned ? CardCatalogue::cardCaption(m_card)
                                                      : QStringLiteral("Karte, verdeckt"));
@@ -33,7 +34,7 @@ void TileWidget::paintEvent(QPaintEvent*)
     const CardTile& tile = m_table.tile(m_card);
     QPainter painter(this);
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : QColor(64, 0, 0));
-    painter.drawPixmap(0, 0, tile.picture);
+    painter.drawPixmap(0, 0, PictureCache::shared().zoomed(tile.picture, m_form.zoom()));
     paintFocus(painter);
 }
 
