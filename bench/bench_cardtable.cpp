@@ -1,8 +1,8 @@
 // A shuffle and a turn with the shipped card pictures, through the shared picture cache.
 
-#include "cardtable.h"
-#include "picturecache.h"
-#include "randomsource.h"
+#include "core/randomsource.h"
+#include "table/cardtable.h"
+#include "table/picturecache.h"
 
 #include <QGuiApplication>
 

@@ -2,14 +2,14 @@
 // beside a bare QTextEdit::setPlainText of its text, and the search for "e" beside a bare loop
 // that marks the same ranges in one edit block.
 
-#include "cardcatalogue.h"
-#include "combinationpage.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "form_kombi.h"
-#include "mdiform1.h"
-#include "richtextview.h"
-#include "wordsearch.h"
+#include "core/cardcatalogue.h"
+#include "core/combinationpage.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/wordsearch.h"
+#include "richtext/richtextview.h"
+#include "shell/form_kombi.h"
+#include "shell/mdiform1.h"
 
 #include <QApplication>
 #include <QLineEdit>

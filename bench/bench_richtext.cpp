@@ -1,8 +1,8 @@
 // The rich-text pane's heavy paths: reading and writing RTF, and marking many search hits.
 
-#include "richtextview.h"
-#include "rtfreader.h"
-#include "rtfwriter.h"
+#include "richtext/richtextview.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
 
 #include <QApplication>
 #include <QFile>

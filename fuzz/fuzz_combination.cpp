@@ -2,8 +2,8 @@
 // its headings and separators, and the one-pass search gives the count, the marks and the caret
 // of the plain rule (from every position, look for the next occurrence).
 
-#include "combinationpage.h"
-#include "wordsearch.h"
+#include "core/combinationpage.h"
+#include "core/wordsearch.h"
 
 #include <QString>
 #include <QStringList>

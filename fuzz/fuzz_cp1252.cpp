@@ -1,7 +1,7 @@
 // The text files' code page: every byte sequence decodes and encodes back to the same bytes, and
 // every text the code page can hold survives an encode and a decode.
 
-#include "cp1252.h"
+#include "core/cp1252.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 // A saved reading's file from any theme: the file lands directly in the readings' folder or is not
 // written at all, and nothing else appears anywhere under the content root.
 
-#include "clock.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "notebookfiles.h"
+#include "core/clock.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/notebookfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The RTF reader on any bytes: it must neither crash nor hang, and what it read must survive the
 // writer and a second read with the same text.
 
-#include "rtfreader.h"
-#include "rtfwriter.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

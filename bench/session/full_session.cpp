@@ -3,14 +3,14 @@
 // action (its own work and the paint that follows), the slowest action against one frame, apart
 // from the first opening of each window, which makes the window, and the peak memory of the process.
 
-#include "cardtableform.h"
-#include "dialogs.h"
-#include "form_kartenlegen.h"
-#include "form_kleineskreuz.h"
-#include "form_kombi.h"
-#include "form_tafel.h"
-#include "mdiform1.h"
-#include "programstart.h"
+#include "core/dialogs.h"
+#include "shell/form_kombi.h"
+#include "shell/mdiform1.h"
+#include "shell/programstart.h"
+#include "table/cardtableform.h"
+#include "table/form_kartenlegen.h"
+#include "table/form_kleineskreuz.h"
+#include "table/form_tafel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // The program's own start, as main() runs it, ended at the first paint of the welcome window.
 
 #include "firstpaint.h"
-#include "mdiform1.h"
-#include "programstart.h"
+#include "shell/mdiform1.h"
+#include "shell/programstart.h"
 
-#include "form_intro.h"
+#include "shell/form_intro.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "mdiform1.h"
-#include "programstart.h"
+#include "shell/mdiform1.h"
+#include "shell/programstart.h"
 
 #include <QApplication>
 

@@ -1,14 +1,15 @@
-#include "diarypanel.h"
+#include "daily/diarypanel.h"
 
-#include "apphost.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "diaryfiles.h"
-#include "platebutton.h"
-#include "product.h"
-#include "richtextview.h"
-#include "textpresets.h"
-#include "childform.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/diaryfiles.h"
+#include "core/product.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/childform.h"
+#include "host/platebutton.h"
+#include "richtext/richtextview.h"
+#include "richtext/textpresets.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "doodlesurface.h"
+#include "daily/doodlesurface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doodlecanvas.h"
+#include "core/doodlecanvas.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
-#include "form_tageskarte.h"
+#include "daily/form_tageskarte.h"
 
-#include "apphost.h"
-#include "contentstore.h"
-#include "dailynumber.h"
-#include "diarypanel.h"
-#include "doodlesurface.h"
-#include "keyboardcontrols.h"
-#include "randomsource.h"
-#include "textpresets.h"
-#include "twips.h"
+#include "core/contentstore.h"
+#include "core/dailynumber.h"
+#include "core/randomsource.h"
+#include "core/twips.h"
+#include "daily/diarypanel.h"
+#include "daily/doodlesurface.h"
+#include "host/apphost.h"
+#include "host/keyboardcontrols.h"
+#include "richtext/textpresets.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "childform.h"
-#include "doodlecanvas.h"
+#include "core/doodlecanvas.h"
+#include "host/childform.h"
 
 class DiaryPanel;
 class DoodleSurface;

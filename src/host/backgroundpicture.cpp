@@ -1,4 +1,4 @@
-#include "backgroundpicture.h"
+#include "host/backgroundpicture.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picturefile.h"
+#include "host/picturefile.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "childform.h"
+#include "host/childform.h"
 
-#include "picturebox.h"
-#include "textzoom.h"
-#include "twips.h"
+#include "core/twips.h"
+#include "host/picturebox.h"
+#include "core/textzoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backgroundpicture.h"
+#include "host/backgroundpicture.h"
 
 #include <QColor>
 #include <QFont>

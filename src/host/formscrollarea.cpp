@@ -1,6 +1,6 @@
-#include "formscrollarea.h"
+#include "host/formscrollarea.h"
 
-#include "childform.h"
+#include "host/childform.h"
 
 #include <QScrollBar>
 
@@ -19,6 +19,12 @@ void FormScrollArea::setChoice(const ZoomChoice& choice)
 {
     m_choice = choice;
     fit();
+}
+
+void FormScrollArea::fitInto(QSize room)
+{
+    if (ChildForm* form = this->form())
+        form->setZoom(m_choice.factor(form->designSize(), room));
 }
 
 void FormScrollArea::resizeEvent(QResizeEvent* event)

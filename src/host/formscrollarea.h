@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zoom.h"
+#include "core/zoom.h"
 
 #include <QScrollArea>
 
@@ -16,6 +16,8 @@ public:
     ChildForm* form() const;
     // The user's choice of zoom, which this window takes from now on.
     void setChoice(const ZoomChoice& choice);
+    // Zooms the window for a room this area is about to have.
+    void fitInto(QSize room);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,4 +1,4 @@
-#include "germanlocale.h"
+#include "host/germanlocale.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "keyboardcontrols.h"
+#include "host/keyboardcontrols.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

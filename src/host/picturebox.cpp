@@ -1,6 +1,6 @@
-#include "picturebox.h"
+#include "host/picturebox.h"
 
-#include "picturefile.h"
+#include "host/picturefile.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "picturefile.h"
+#include "host/picturefile.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platebutton.h"
+#include "host/platebutton.h"
 
-#include "keyboardcontrols.h"
+#include "host/keyboardcontrols.h"
 
 #include <QPushButton>
 

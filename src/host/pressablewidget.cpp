@@ -1,4 +1,4 @@
-#include "pressablewidget.h"
+#include "host/pressablewidget.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

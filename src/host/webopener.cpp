@@ -1,4 +1,4 @@
-#include "webopener.h"
+#include "host/webopener.h"
 
 #include <QDesktopServices>
 

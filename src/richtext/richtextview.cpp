@@ -1,8 +1,8 @@
-#include "richtextview.h"
+#include "richtext/richtextview.h"
 
-#include "cp1252.h"
-#include "rtfreader.h"
-#include "rtfwriter.h"
+#include "core/cp1252.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
 
 #include <QFile>
 #include <QAbstractTextDocumentLayout>

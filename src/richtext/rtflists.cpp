@@ -1,4 +1,4 @@
-#include "rtflists.h"
+#include "richtext/rtflists.h"
 
 #include <QtGlobal>
 

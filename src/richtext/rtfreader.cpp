@@ -1,8 +1,8 @@
-#include "rtfreader.h"
+#include "richtext/rtfreader.h"
 
-#include "cp1252.h"
-#include "rtflists.h"
-#include "rtfprops.h"
+#include "core/cp1252.h"
+#include "richtext/rtflists.h"
+#include "richtext/rtfprops.h"
 
 #include <QColor>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
-#include "textpresets.h"
+#include "richtext/textpresets.h"
 
-#include "product.h"
-#include "richtextview.h"
+#include "core/product.h"
+#include "richtext/richtextview.h"
 
 namespace TextPresets {
 

@@ -1,9 +1,10 @@
-#include "cardpageform.h"
+#include "shell/cardpageform.h"
 
-#include "apphost.h"
-#include "picturebox.h"
-#include "richtextview.h"
-#include "textpresets.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/picturebox.h"
+#include "richtext/richtextview.h"
+#include "richtext/textpresets.h"
 
 CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString& design,
                            const QString& pictureName, const QString& paneName, const QRect& paneTwips)

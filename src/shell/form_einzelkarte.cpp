@@ -1,7 +1,7 @@
-#include "form_einzelkarte.h"
+#include "shell/form_einzelkarte.h"
 
-#include "richtextview.h"
-#include "textpresets.h"
+#include "richtext/richtextview.h"
+#include "richtext/textpresets.h"
 
 Form_einzelkarte::Form_einzelkarte(AppHost& host)
     : CardPageForm(host, QStringLiteral("Einzelkarte"), QStringLiteral("einzelkarte"),

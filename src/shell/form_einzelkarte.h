@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardpageform.h"
+#include "shell/cardpageform.h"
 
 // The card view: one card's large picture beside a formatted text.
 class Form_einzelkarte : public CardPageForm {

@@ -1,8 +1,9 @@
-#include "form_intro.h"
+#include "shell/form_intro.h"
 
-#include "apphost.h"
-#include "contentstore.h"
-#include "platebutton.h"
+#include "core/contentstore.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/platebutton.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "childform.h"
+#include "host/childform.h"
 
 class QPushButton;
 

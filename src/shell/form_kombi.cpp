@@ -1,12 +1,13 @@
-#include "form_kombi.h"
+#include "shell/form_kombi.h"
 
-#include "apphost.h"
-#include "dialogs.h"
-#include "platebutton.h"
-#include "product.h"
-#include "richtextview.h"
-#include "textpresets.h"
-#include "wordsearch.h"
+#include "core/dialogs.h"
+#include "core/product.h"
+#include "core/twips.h"
+#include "core/wordsearch.h"
+#include "host/apphost.h"
+#include "host/platebutton.h"
+#include "richtext/richtextview.h"
+#include "richtext/textpresets.h"
 
 #include <QLineEdit>
 #include <QPushButton>

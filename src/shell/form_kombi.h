@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardpageform.h"
+#include "shell/cardpageform.h"
 
 class QLineEdit;
 class QPushButton;

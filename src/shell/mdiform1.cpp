@@ -1,22 +1,22 @@
-#include "mdiform1.h"
+#include "shell/mdiform1.h"
 
-#include "cardcatalogue.h"
-#include "combinationpage.h"
-#include "dialogs.h"
-#include "donation.h"
-#include "form_einzelkarte.h"
-#include "form_intro.h"
-#include "form_kartenlegen.h"
-#include "form_kleineskreuz.h"
-#include "form_kombi.h"
-#include "form_tafel.h"
-#include "form_tageskarte.h"
-#include "formscrollarea.h"
-#include "product.h"
-#include "readingpane.h"
-#include "richtextview.h"
-#include "twips.h"
-#include "webopener.h"
+#include "core/cardcatalogue.h"
+#include "core/combinationpage.h"
+#include "core/product.h"
+#include "core/twips.h"
+#include "daily/form_tageskarte.h"
+#include "host/formscrollarea.h"
+#include "host/qtdialogs.h"
+#include "host/webopener.h"
+#include "richtext/richtextview.h"
+#include "shell/donation.h"
+#include "shell/form_einzelkarte.h"
+#include "shell/form_intro.h"
+#include "shell/form_kombi.h"
+#include "table/form_kartenlegen.h"
+#include "table/form_kleineskreuz.h"
+#include "table/form_tafel.h"
+#include "table/readingpane.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -205,6 +205,11 @@ template <class Form> Form* MDIForm1::touch(QPointer<QMdiSubWindow>& slot)
     auto* form = new Form(*this);
     slot = addChild(form);
     form->load();
+    // A window opens maximized in a maximized main window: zoomed for that room before it is
+    // filled, its texts are laid out once.
+    if (isMaximized())
+        if (auto* scroll = qobject_cast<FormScrollArea*>(slot->widget()))
+            scroll->fitInto(m_area->viewport()->size());
     return form;
 }
 

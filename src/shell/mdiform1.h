@@ -1,10 +1,10 @@
 #pragma once
 
-#include "apphost.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "webopener.h"
-#include "zoom.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/zoom.h"
+#include "host/apphost.h"
+#include "host/webopener.h"
 
 #include <QMainWindow>
 #include <QPointer>

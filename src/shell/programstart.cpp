@@ -1,9 +1,9 @@
-#include "programstart.h"
+#include "shell/programstart.h"
 
-#include "contentstore.h"
-#include "dialogs.h"
-#include "germanlocale.h"
-#include "mdiform1.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "host/germanlocale.h"
+#include "shell/mdiform1.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "cardtable.h"
+#include "table/cardtable.h"
 
-#include "picturecache.h"
-#include "randomsource.h"
-#include "twips.h"
+#include "core/randomsource.h"
+#include "core/twips.h"
+#include "table/picturecache.h"
 
 CardTable::CardTable(const TableGeometry& geometry, ContentStore content, PictureCache& pictures,
                      RandomSource& random, QObject* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tablegeometry.h"
+#include "core/tablegeometry.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,11 +1,11 @@
-#include "cardtableform.h"
+#include "table/cardtableform.h"
 
-#include "apphost.h"
-#include "picturecache.h"
-#include "pressablewidget.h"
-#include "randomsource.h"
-#include "tilewidget.h"
-#include "twips.h"
+#include "core/randomsource.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/pressablewidget.h"
+#include "table/picturecache.h"
+#include "table/tilewidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

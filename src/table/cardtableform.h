@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cardtable.h"
-#include "childform.h"
+#include "host/childform.h"
+#include "table/cardtable.h"
 
 #include <array>
 

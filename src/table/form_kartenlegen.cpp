@@ -1,4 +1,4 @@
-#include "form_kartenlegen.h"
+#include "table/form_kartenlegen.h"
 
 Form_kartenlegen::Form_kartenlegen(AppHost& host)
     : ReadingForm(host, TableGeometry::threeCards(), 22440, 12675, QStringLiteral("text_kartenlegen"), 9735)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readingform.h"
+#include "table/readingform.h"
 
 // The three-card reading: past, present and future.
 class Form_kartenlegen : public ReadingForm {

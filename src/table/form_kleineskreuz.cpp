@@ -1,10 +1,11 @@
-#include "form_kleineskreuz.h"
+#include "table/form_kleineskreuz.h"
 
-#include "apphost.h"
-#include "keyboardcontrols.h"
-#include "readingpane.h"
-#include "richtextview.h"
-#include "smallcrosspattern.h"
+#include "core/smallcrosspattern.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/keyboardcontrols.h"
+#include "richtext/richtextview.h"
+#include "table/readingpane.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

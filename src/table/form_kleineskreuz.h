@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readingform.h"
+#include "table/readingform.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "form_tafel.h"
+#include "table/form_tafel.h"
 
-#include "apphost.h"
-#include "combinationlist.h"
-#include "richtextview.h"
-#include "tableaunotebook.h"
-#include "tableaupane.h"
-#include "tableaupattern.h"
-#include "twips.h"
+#include "core/combinationlist.h"
+#include "core/tableaupattern.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "richtext/richtextview.h"
+#include "table/tableaunotebook.h"
+#include "table/tableaupane.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtableform.h"
+#include "table/cardtableform.h"
 
 #include <array>
 

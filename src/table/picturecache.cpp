@@ -1,6 +1,6 @@
-#include "picturecache.h"
+#include "table/picturecache.h"
 
-#include "picturefile.h"
+#include "host/picturefile.h"
 
 PictureCache& PictureCache::shared()
 {

@@ -1,8 +1,9 @@
-#include "readingform.h"
+#include "table/readingform.h"
 
-#include "apphost.h"
-#include "readingpane.h"
-#include "richtextview.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "richtext/richtextview.h"
+#include "table/readingpane.h"
 
 ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips,
                          const QString& paneName, double paneHeightTwips)

@@ -1,7 +1,7 @@
-#include "readingpane.h"
+#include "table/readingpane.h"
 
-#include "richtextview.h"
-#include "textpresets.h"
+#include "richtext/richtextview.h"
+#include "richtext/textpresets.h"
 
 namespace ReadingPane {
 

@@ -1,13 +1,14 @@
-#include "tableaunotebook.h"
+#include "table/tableaunotebook.h"
 
-#include "apphost.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "form_tafel.h"
-#include "keyboardcontrols.h"
-#include "notebookfiles.h"
-#include "richtextview.h"
-#include "tableaupane.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/notebookfiles.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/keyboardcontrols.h"
+#include "richtext/richtextview.h"
+#include "table/form_tafel.h"
+#include "table/tableaupane.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "tableaupane.h"
+#include "table/tableaupane.h"
 
-#include "richtextview.h"
+#include "richtext/richtextview.h"
 
 namespace TableauPane {
 

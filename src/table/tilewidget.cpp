@@ -1,10 +1,10 @@
-#include "tilewidget.h"
+#include "table/tilewidget.h"
 
-#include "cardcatalogue.h"
-#include "cardtable.h"
-#include "cardtableform.h"
-#include "picturecache.h"
-#include "twips.h"
+#include "core/cardcatalogue.h"
+#include "core/twips.h"
+#include "table/cardtable.h"
+#include "table/cardtableform.h"
+#include "table/picturecache.h"
 
 #include <QMouseEvent>
 #include <QPainter>

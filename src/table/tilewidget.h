@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pressablewidget.h"
+#include "host/pressablewidget.h"
 
 class CardTable;
 class CardTableForm;

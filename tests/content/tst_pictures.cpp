@@ -1,7 +1,7 @@
-#include "cardcatalogue.h"
-#include "contentstore.h"
-#include "fixtures.h"
-#include "picturefile.h"
+#include "core/cardcatalogue.h"
+#include "core/contentstore.h"
+#include "host/picturefile.h"
+#include "testsupport/fixtures.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "cardcatalogue.h"
-#include "contentstore.h"
-#include "fixtures.h"
-#include "rtfreader.h"
+#include "core/cardcatalogue.h"
+#include "core/contentstore.h"
+#include "richtext/rtfreader.h"
+#include "testsupport/fixtures.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "dailynumber.h"
-#include "diaryfiles.h"
-#include "doodlecanvas.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "product.h"
+#include "core/dailynumber.h"
+#include "core/diaryfiles.h"
+#include "core/doodlecanvas.h"
+#include "core/product.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "backgroundpicture.h"
-#include "fixtures.h"
+#include "host/backgroundpicture.h"
+#include "testsupport/fixtures.h"
 
 #include <QFile>
 #include <QGuiApplication>

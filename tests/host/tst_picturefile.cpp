@@ -1,5 +1,5 @@
-#include "fixtures.h"
-#include "picturefile.h"
+#include "host/picturefile.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "contentstore.h"
-#include "fakedialogs.h"
-#include "form_einzelkarte.h"
-#include "form_intro.h"
-#include "form_kartenlegen.h"
-#include "mdiform1.h"
-#include "picturebox.h"
-#include "richtextview.h"
+#include "core/contentstore.h"
+#include "host/picturebox.h"
+#include "richtext/richtextview.h"
+#include "shell/form_einzelkarte.h"
+#include "shell/form_intro.h"
+#include "shell/mdiform1.h"
+#include "table/form_kartenlegen.h"
+#include "testsupport/fakedialogs.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -2,13 +2,13 @@
 // empty, random or cut short: the program stays up, shows what it could load and writes nothing
 // outside its content folder.
 
-#include "cardtableform.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "mdiform1.h"
-#include "picturecache.h"
-#include "product.h"
-#include "richtextview.h"
+#include "core/product.h"
+#include "richtext/richtextview.h"
+#include "shell/mdiform1.h"
+#include "table/cardtableform.h"
+#include "table/picturecache.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // Every writer of the program made to fail: the file it would replace stays byte for byte as it
 // was, and the user is told.
 
-#include "clock.h"
-#include "diaryfiles.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "notebookfiles.h"
-#include "product.h"
+#include "core/clock.h"
+#include "core/diaryfiles.h"
+#include "core/notebookfiles.h"
+#include "core/product.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>

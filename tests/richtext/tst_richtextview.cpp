@@ -1,7 +1,7 @@
-#include "fixtures.h"
-#include "richtextview.h"
-#include "textpresets.h"
-#include "product.h"
+#include "core/product.h"
+#include "richtext/richtextview.h"
+#include "richtext/textpresets.h"
+#include "testsupport/fixtures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "rtflists.h"
-#include "rtfreader.h"
-#include "rtfwriter.h"
+#include "richtext/rtflists.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "rtfreader.h"
+#include "richtext/rtfreader.h"
 
 #include <QDir>
 #include <QFile>

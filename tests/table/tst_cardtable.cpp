@@ -1,7 +1,7 @@
-#include "cardtable.h"
-#include "fixtures.h"
-#include "picturecache.h"
-#include "randomsource.h"
+#include "core/randomsource.h"
+#include "table/cardtable.h"
+#include "table/picturecache.h"
+#include "testsupport/fixtures.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "backgroundpicture.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "form_einzelkarte.h"
-#include "form_kartenlegen.h"
-#include "mdiform1.h"
-#include "picturebox.h"
-#include "picturecache.h"
-#include "tilewidget.h"
+#include "host/backgroundpicture.h"
+#include "host/picturebox.h"
+#include "shell/form_einzelkarte.h"
+#include "shell/mdiform1.h"
+#include "table/form_kartenlegen.h"
+#include "table/picturecache.h"
+#include "table/tilewidget.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "clock.h"
-#include "combinationlist.h"
-#include "cp1252.h"
-#include "fakedialogs.h"
-#include "fixtures.h"
-#include "notebookfiles.h"
-#include "product.h"
+#include "core/clock.h"
+#include "core/combinationlist.h"
+#include "core/cp1252.h"
+#include "core/notebookfiles.h"
+#include "core/product.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "fakedialogs.h"
+#include "testsupport/fakedialogs.h"
 
 bool FakeDialogs::ask(const QString& title, const QString& text)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs.h"
-#include "webopener.h"
+#include "core/dialogs.h"
+#include "host/webopener.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "mouse.h"
+#include "testsupport/mouse.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 // written as PNG and turned into GIF by generate.sh.
 // Usage: quintara-artwork OUTPUT-FOLDER
 
-#include "cardcatalogue.h"
 #include "cards.h"
+#include "core/cardcatalogue.h"
 #include "icons.h"
 #include "paint.h"
 #include "scenes.h"

@@ -1,7 +1,7 @@
 #include "scenes.h"
 
-#include "cardcatalogue.h"
 #include "cards.h"
+#include "core/cardcatalogue.h"
 #include "paint.h"
 #include "tablepieces.h"
 #include "wood.h"

@@ -1,4 +1,4 @@
-#include "cardcatalogue.h"
+#include "core/cardcatalogue.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "wordsearch.h"
+#include "core/wordsearch.h"
 
 #include <algorithm>
 

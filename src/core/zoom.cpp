@@ -1,4 +1,4 @@
-#include "zoom.h"
+#include "core/zoom.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tableaupattern.h"
+#include "core/tableaupattern.h"
 
 const std::array<TableauPattern, 3>& TableauPattern::all() {
     static const std::array<TableauPattern, 3> patterns = {{

@@ -2,10 +2,8 @@
 
 #include <QString>
 
-class QWidget;
-
-// Message boxes, the yes/no question and the file-open dialog. The program shows Qt's dialogs;
-// tests answer through a scripted implementation.
+// Message boxes, the yes/no question and the file-open dialog. The program shows Qt's dialogs
+// (QtDialogs); tests answer through a scripted implementation.
 class Dialogs {
 public:
     enum class Icon { None, Information, Error };
@@ -25,18 +23,6 @@ public:
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
     // A file chooser starting in folder, listing what matches pattern.
     virtual FileChoice openFile(const QString& folder, const QString& pattern) = 0;
-};
-
-class QtDialogs : public Dialogs {
-public:
-    explicit QtDialogs(QWidget* parent) : m_parent(parent) {}
-
-    bool ask(const QString& title, const QString& text) override;
-    void inform(const QString& title, const QString& text, Icon icon) override;
-    FileChoice openFile(const QString& folder, const QString& pattern) override;
-
-private:
-    QWidget* m_parent;
 };
 
 // Answers at once and shows nothing: No to every question, a cancelled file dialog. For programs that

@@ -1,4 +1,4 @@
-#include "smallcrosspattern.h"
+#include "core/smallcrosspattern.h"
 
 const std::array<SmallCrossPattern, 5>& SmallCrossPattern::all()
 {

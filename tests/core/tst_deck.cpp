@@ -1,9 +1,9 @@
-#include "cardcatalogue.h"
-#include "clock.h"
-#include "contentstore.h"
-#include "cp1252.h"
-#include "fixtures.h"
-#include "randomsource.h"
+#include "core/cardcatalogue.h"
+#include "core/clock.h"
+#include "core/contentstore.h"
+#include "core/cp1252.h"
+#include "core/randomsource.h"
+#include "testsupport/fixtures.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "notebookfiles.h"
+#include "core/notebookfiles.h"
 
-#include "cardcatalogue.h"
-#include "clock.h"
-#include "contentstore.h"
-#include "dialogs.h"
-#include "product.h"
+#include "core/cardcatalogue.h"
+#include "core/clock.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/product.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "host/qtdialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "combinationpage.h"
+#include "core/combinationpage.h"
 
-#include "cardcatalogue.h"
-#include "contentstore.h"
+#include "core/cardcatalogue.h"
+#include "core/contentstore.h"
 
 namespace CombinationPage {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contentstore.h"
+#include "core/contentstore.h"
 
 #include <QRectF>
 

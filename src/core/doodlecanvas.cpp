@@ -1,4 +1,4 @@
-#include "doodlecanvas.h"
+#include "core/doodlecanvas.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "contentstore.h"
+#include "core/contentstore.h"
 
-#include "cardcatalogue.h"
-#include "clock.h"
-#include "cp1252.h"
+#include "core/cardcatalogue.h"
+#include "core/clock.h"
+#include "core/cp1252.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "diaryfiles.h"
+#include "core/diaryfiles.h"
 
-#include "contentstore.h"
-#include "dialogs.h"
-#include "product.h"
+#include "core/contentstore.h"
+#include "core/dialogs.h"
+#include "core/product.h"
 
 namespace DiaryFiles {
 

@@ -1,5 +1,5 @@
-#include "textzoom.h"
-#include "zoom.h"
+#include "core/zoom.h"
+#include "core/textzoom.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTest>

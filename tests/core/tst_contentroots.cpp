@@ -1,4 +1,4 @@
-#include "contentstore.h"
+#include "core/contentstore.h"
 
 #include <QDir>
 #include <QFile>

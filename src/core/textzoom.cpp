@@ -1,4 +1,4 @@
-#include "textzoom.h"
+#include "core/textzoom.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

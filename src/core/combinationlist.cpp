@@ -1,6 +1,6 @@
-#include "combinationlist.h"
+#include "core/combinationlist.h"
 
-#include "cardcatalogue.h"
+#include "core/cardcatalogue.h"
 
 namespace CombinationList {
 

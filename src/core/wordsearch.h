@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textrange.h"
+#include "core/textrange.h"
 
 #include <QString>
 #include <QStringView>

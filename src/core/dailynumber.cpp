@@ -1,4 +1,4 @@
-#include "dailynumber.h"
+#include "core/dailynumber.h"
 
 #include <QtGlobal>
 

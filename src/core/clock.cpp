@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "core/clock.h"
 
 namespace {
 std::function<QDateTime()>& source()
