@@ -7,8 +7,9 @@
 
 #include <QPushButton>
 
-// The surface needs only room for the button; the picture fills whatever the window shows.
-Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(new QPushButton(this))
+// The surface is the part of the picture that the main window shows at its start size, so that the
+// whole greeting is zoomed into whatever room the window has.
+Form_intro::Form_intro(AppHost& host) : ChildForm(host, 11250, 10125), m_command1(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Herzlich willkommen"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/intro.png")));

@@ -160,18 +160,24 @@ void MDIForm1::centreOnScreen()
     move(frame.topLeft());
 }
 
+void MDIForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    const QSize frameExtra = frameGeometry().size() - size();
+    if (!m_centreByFrame || frameExtra.isEmpty() || isMaximized())
+        return;
+    m_centreByFrame = false;
+    resize(fitToScreen(size() + frameExtra) - frameExtra);
+    centreOnScreen();
+}
+
 void MDIForm1::start()
 {
     resize(fitToScreen(Twips::size(11385, 10755)));
     centreOnScreen();
+    // The frame is known once the window manager has framed the window: it is centred by it then.
+    m_centreByFrame = true;
     show();
-    // The frame is known once the window is on the screen: the window is centred by it then.
-    const QSize inner = size();
-    const QSize frameExtra = frameGeometry().size() - inner;
-    if (!frameExtra.isEmpty()) {
-        resize(fitToScreen(inner + frameExtra) - frameExtra);
-        centreOnScreen();
-    }
 
     touch<Form_intro>(m_intro);
     m_intro->move(0, 0);

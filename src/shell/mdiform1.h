@@ -81,6 +81,9 @@ public:
     Form_kombi* combinationForm() const;
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void buildMenus();
     QMdiSubWindow* addChild(ChildForm* form);
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<WebOpener> m_web;
     QMdiArea* m_area;
     ZoomChoice m_zoom;
+    bool m_centreByFrame = false; // until the window manager has framed the started window
     QPointer<QMdiSubWindow> m_intro;
     QPointer<QMdiSubWindow> m_cardView;
     QPointer<QMdiSubWindow> m_threeCards;
