@@ -26,6 +26,7 @@ namespace {
 class SilentDialogs : public Dialogs {
 public:
     bool ask(const QString&, const QString&) override { return false; }
+    Answer askOrCancel(const QString&, const QString&) override { return Answer::No; }
     void inform(const QString&, const QString&, Icon) override {}
     FileChoice openFile(const QString&, const QString&) override { return {}; }
 };

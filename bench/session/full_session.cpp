@@ -1,5 +1,5 @@
 // A whole session as a user has it: the start, every card, every window opened twice, cards turned
-// on every table, a shuffle, the longest combination page searched for "e". Prints the time of each
+// on every table, a shuffle, the grand tableau dealt and read, the longest combination page searched for "e". Prints the time of each
 // action (its own work and the paint that follows), the slowest action against one frame, apart
 // from the first opening of each window, which makes the window, and the peak memory of the process.
 
@@ -11,6 +11,7 @@
 #include "table/form_kartenlegen.h"
 #include "table/form_kleineskreuz.h"
 #include "table/form_tafel.h"
+#include "table/tableaugridpanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,15 @@ void turnCards(const QString& window, CardTableForm& form)
     timed(window + QStringLiteral(": shuffle"), [&] { form.table().scatter(); });
 }
 
+// The grand tableau dealt, all its cards turned, the querent's reading and a pair from it.
+void dealTableau(Form_tafel& form)
+{
+    timed(QStringLiteral("grand tableau: deal"), [&] { form.grid().dealCards(); });
+    timed(QStringLiteral("grand tableau: turn all"), [&] { form.grid().turnAll(); });
+    timed(QStringLiteral("grand tableau: a card's reading"), [&] { form.table().turnTile(29); });
+    timed(QStringLiteral("grand tableau: a pair from the reading"), [&] { form.showPair(29, 24); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -81,6 +91,8 @@ int main(int argc, char* argv[])
         timed(name + QStringLiteral(": open, second time"), entry.open);
         if (CardTableForm* form = entry.table())
             turnCards(name, *form);
+        if (entry.table() && entry.table() == w.tableauForm())
+            dealTableau(*w.tableauForm());
     }
 
     // Card 19 has the longest page.

@@ -49,6 +49,8 @@ const Card& card(int n)
 
 QString cardCaption(int n) { return QString::number(n) + QStringLiteral(" - ") + card(n).displayName; }
 
+QString spokenCard(int n) { return QStringLiteral("Karte %1, %2").arg(n).arg(card(n).displayName); }
+
 QString combinationCaption(int n) { return QString::number(n) + QStringLiteral(". ") + card(n).displayName; }
 
 QString combinationLabel(int n, int m)

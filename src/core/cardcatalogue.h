@@ -22,6 +22,8 @@ const Card& card(int n);
 QString cardCaption(int n);
 // "15. Bär"
 QString combinationCaption(int n);
+// "Karte 24, Herz", as a screen reader says which card is meant
+QString spokenCard(int n);
 // "Reiter - 2. Klee"
 QString combinationLabel(int n, int m);
 

@@ -3,17 +3,56 @@
 #include "core/cardcatalogue.h"
 #include "core/clock.h"
 #include "core/cp1252.h"
+#include "core/systemerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 namespace {
+
+ContentStore::WriteResult failure(int errorNumber)
+{
+    return {false, SystemError::describe(errorNumber), {}};
+}
+
+// Writes all bytes and puts them on the disk; 0 or the system's error number. A process file-size
+// limit gives EFBIG here (the program does not let the system's signal for it end it).
+int writeAndSync(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The permissions a new file gets: what the user's file-creation mask leaves of read and write for all.
+mode_t newFileMode()
+{
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~mask;
+}
 
 QString withoutTrailingSeparator(QString root)
 {
@@ -132,21 +171,62 @@ ContentStore::WriteResult ContentStore::writeAllText(const QString& path, const 
 
 ContentStore::WriteResult ContentStore::writeAllBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    // A write the file system cut short (a full disk) shows only when the buffer is flushed: commit
-    // alone would put the short file in place of the former one. Qt gives such a failure no
-    // description of its own, so the system's is taken.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = errno != 0 ? qt_error_string(errno) : file.errorString();
-        file.cancelWriting();
-        return {false, error};
+    QFileInfo target(path);
+    for (int depth = 0; target.isSymLink() && depth < 40; ++depth)
+        target.setFile(target.symLinkTarget());
+    const QByteArray final = QFile::encodeName(target.filePath());
+    struct stat existing {};
+    const bool exists = ::stat(final.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return failure(EISDIR);
+    if (exists && ::access(final.constData(), W_OK) != 0)
+        return failure(errno);
+
+    // Written beside it under a name of its own, then put in its place in one step: a write that
+    // fails on the way leaves the former file as it was.
+    QByteArray temporary = QFile::encodeName(target.path()) + "/.quintara-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return failure(errno);
+    int error = writeAndSync(fd, bytes);
+    if (!error && ::fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode()) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), final.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return failure(error);
     }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    return {true, {}, path};
+}
+
+ContentStore::WriteResult ContentStore::writeNewFile(const QString& folder,
+                                                     const std::function<QString(int)>& nameFor,
+                                                     const QByteArray& bytes)
+{
+    // A name is taken when anything lies there, a link leading nowhere included: the system then
+    // refuses to create the file, and the next name is tried.
+    constexpr int tries = 1000;
+    for (int n = 1; n <= tries; ++n) {
+        const QString path = QDir(folder).filePath(nameFor(n));
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return failure(errno);
+        int error = writeAndSync(fd, bytes);
+        if (::close(fd) != 0 && !error)
+            error = errno;
+        if (error) {
+            ::unlink(name.constData());
+            return failure(error);
+        }
+        return {true, {}, path};
+    }
+    return failure(EEXIST);
 }
 
 QString ContentStore::dateTimeStamp() { return dateTimeStamp(Clock::now()); }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 enum class ImageSet { Large, Medium, Small };
@@ -50,6 +51,8 @@ public:
     QString contentPath(const QString& relativePath) const;
     // Where to write a content file: always in the user's root; the folder it lies in is created.
     QString writablePath(const QString& relativePath) const;
+    // The same path, without making any folder.
+    QString userPath(const QString& relativePath) const { return join(m_userRoot, relativePath); }
     // The user's folder of saved readings ("legung"), created when missing.
     QString readingsFolder() const;
 
@@ -62,7 +65,8 @@ public:
 
     struct WriteResult {
         bool ok = false;
-        QString error; // the platform's description when ok is false
+        QString error; // the reason in German when ok is false
+        QString path;  // the file written
     };
 
     // The whole file decoded from Windows-1252, line breaks untouched; nothing when it cannot be read.
@@ -70,8 +74,14 @@ public:
     // The text in Windows-1252 followed by one CR LF, written through a temporary file and a rename,
     // so that a failed write leaves the former file as it was.
     static WriteResult writeAllText(const QString& path, const QString& text);
-    // The bytes as they are, written the same way.
+    // The bytes as they are, written the same way. A link in place of the file stands for the file
+    // it leads to; a file that may not be written is not replaced.
     static WriteResult writeAllBytes(const QString& path, const QByteArray& bytes);
+    // The bytes as a new regular file directly in folder, under the first of the names nameFor(1),
+    // nameFor(2), … that nothing lies under: no file, folder or link there is replaced or followed.
+    // A write that fails leaves nothing behind.
+    static WriteResult writeNewFile(const QString& folder, const std::function<QString(int)>& nameFor,
+                                    const QByteArray& bytes);
 
     // "dd.mm.yyyy - hh:mm" of the present moment.
     static QString dateTimeStamp();

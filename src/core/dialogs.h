@@ -7,6 +7,7 @@
 class Dialogs {
 public:
     enum class Icon { None, Information, Error };
+    enum class Answer { Yes, No, Cancel };
 
     struct FileChoice {
         enum class Outcome { Chosen, Cancelled, Failed };
@@ -19,6 +20,8 @@ public:
 
     // A question with Yes and No and no icon; true for Yes.
     virtual bool ask(const QString& title, const QString& text) = 0;
+    // A question with Yes, No and Cancel and no icon, for text that would otherwise be lost.
+    virtual Answer askOrCancel(const QString& title, const QString& text) = 0;
     // A message with an OK button.
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
     // A file chooser starting in folder, listing what matches pattern.
@@ -30,6 +33,7 @@ public:
 class SilentDialogs : public Dialogs {
 public:
     bool ask(const QString&, const QString&) override { return false; }
+    Answer askOrCancel(const QString&, const QString&) override { return Answer::No; }
     void inform(const QString&, const QString&, Icon) override {}
     FileChoice openFile(const QString&, const QString&) override { return {}; }
 };

@@ -42,13 +42,36 @@ bool matches(const std::optional<QString>& stored, const QString& typed)
     return stored && *stored == typed;
 }
 
-void saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text)
+QString paneText(const QString& stored)
 {
-    if (ContentStore::writeAllText(content.writablePath(diaryPath), text).ok)
-        dialogs.inform(Product::footer() + QStringLiteral("\r\n"),
-                       QStringLiteral("Ihr Tagebuch wurde gespeichert"), Dialogs::Icon::Information);
-    else
-        dialogs.inform(Product::appTitle, QStringLiteral("Fehler"), Dialogs::Icon::None);
+    if (stored.endsWith(QStringLiteral("\r\n")))
+        return stored.chopped(2);
+    if (!stored.isEmpty() && isLineEnd(stored.back()))
+        return stored.chopped(1);
+    return stored;
+}
+
+FileState diaryState(const ContentStore& content)
+{
+    return FileState::of(content.contentPath(diaryPath));
+}
+
+bool saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
+               const std::optional<FileState>& loaded)
+{
+    if (loaded && diaryState(content) != *loaded &&
+        !dialogs.ask(QStringLiteral("Abfrage"),
+                     QStringLiteral("Ihr Tagebuch wurde seit dem Öffnen von einem anderen Programm geändert.\r\n"
+                                    "Trotzdem überschreiben?")))
+        return false;
+    const ContentStore::WriteResult written = ContentStore::writeAllText(content.writablePath(diaryPath), text);
+    if (!written.ok) {
+        dialogs.inform(Product::appTitle, QStringLiteral("Fehler\r\n") + written.error, Dialogs::Icon::None);
+        return false;
+    }
+    dialogs.inform(Product::footer() + QStringLiteral("\r\n"), QStringLiteral("Ihr Tagebuch wurde gespeichert"),
+                   Dialogs::Icon::Information);
+    return true;
 }
 
 } // namespace DiaryFiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filestate.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,8 +28,18 @@ std::optional<QString> storedPassword(const ContentStore& content);
 // Without a stored password nothing does, not even empty text.
 bool matches(const std::optional<QString>& stored, const QString& typed);
 
+// What the pane shows of the stored diary's text: all of it but the line end that closes it, which
+// saving adds again, so that a diary opened and saved unchanged stays byte for byte the same.
+QString paneText(const QString& stored);
+
 // Writes text and one CR LF as the diary, through a temporary file so that a failed write leaves
-// the stored diary whole, and tells the user how it went.
-void saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text);
+// the stored diary whole, and tells the user how it went; true when it was written. With the state
+// of the diary when it was loaded, a diary another program (or a second copy of this one) changed
+// since is only overwritten when the user agrees.
+bool saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
+               const std::optional<FileState>& loaded = {});
+
+// The state of the stored diary now.
+FileState diaryState(const ContentStore& content);
 
 } // namespace DiaryFiles

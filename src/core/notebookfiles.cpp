@@ -7,6 +7,7 @@
 #include "core/product.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -35,30 +36,39 @@ QString cleanTheme(const QString& theme) {
 }
 
 QString readingFileName(const QString& theme, const QDateTime& moment) {
-    return QStringLiteral("legung_") + cleanTheme(theme) + QLatin1Char('_') +
-           moment.toString(QStringLiteral("dd.MM.yyyy-hh-mm")) + QStringLiteral(".rtf");
+    return readingFileName(theme, moment, 1);
 }
 
-void saveReading(const ContentStore& content, Dialogs& dialogs, const QString& theme, const QByteArray& rtf) {
-    const QString name = readingFileName(theme, Clock::now());
+QString readingFileName(const QString& theme, const QDateTime& moment, int n) {
+    return QStringLiteral("legung_") + cleanTheme(theme) + QLatin1Char('_') +
+           moment.toString(QStringLiteral("dd.MM.yyyy-hh-mm")) +
+           (n > 1 ? QStringLiteral("_%1").arg(n) : QString()) + QStringLiteral(".rtf");
+}
+
+bool saveReading(const ContentStore& content, Dialogs& dialogs, const QString& theme, const QByteArray& rtf) {
+    const QDateTime moment = Clock::now();
+    const QString name = readingFileName(theme, moment);
     if (std::any_of(name.begin(), name.end(), refusedInFileName)) {
         dialogs.inform(errorTitle,
                        QStringLiteral("Das Thema enthält Zeichen, die in keinem Dateinamen stehen dürfen."),
                        Dialogs::Icon::Error);
-        return;
+        return false;
     }
-    // Joined here, not through the content path, so that a backslash in the theme stays a character.
-    const QString path = QDir(content.readingsFolder()).filePath(name);
+    // Joined there, not through the content path, so that a backslash in the theme stays a character.
     const ContentStore::WriteResult written =
-        ContentStore::writeAllBytes(path, rtf + QByteArrayLiteral("\r\n"));
+        ContentStore::writeNewFile(content.readingsFolder(),
+                                   [&](int n) { return readingFileName(theme, moment, n); },
+                                   rtf + QByteArrayLiteral("\r\n"));
     if (!written.ok) {
         dialogs.inform(errorTitle, written.error, Dialogs::Icon::Error);
-        return;
+        return false;
     }
-    dialogs.inform(Product::footer(),
-                   QStringLiteral("Die Legung \"") + cleanTheme(theme) +
-                       QStringLiteral("\" wurde im Ordner Legung gespeichert"),
-                   Dialogs::Icon::Information);
+    QString message = QStringLiteral("Die Legung \"") + cleanTheme(theme) +
+                      QStringLiteral("\" wurde im Ordner Legung gespeichert");
+    if (const QString writtenName = QFileInfo(written.path).fileName(); writtenName != name)
+        message += QStringLiteral("\r\nDer Name war schon vergeben; die Datei heißt ") + writtenName;
+    dialogs.inform(Product::footer(), message, Dialogs::Icon::Information);
+    return true;
 }
 
 std::optional<std::pair<int, int>> pairOfTextFile(const ContentStore& content, const QString& path) {
@@ -76,8 +86,8 @@ std::optional<std::pair<int, int>> pairOfTextFile(const ContentStore& content, c
     return std::pair{n, m};
 }
 
-void saveCombinationText(const ContentStore& content, Dialogs& dialogs, const QString& loadedPath,
-                         const QString& text) {
+std::optional<QString> saveCombinationText(const ContentStore& content, Dialogs& dialogs, const QString& loadedPath,
+                                           const QString& text, const std::optional<FileState>& loaded) {
     const auto pair = pairOfTextFile(content, loadedPath);
     if (!pair) {
         dialogs.inform(
@@ -85,19 +95,27 @@ void saveCombinationText(const ContentStore& content, Dialogs& dialogs, const QS
             QStringLiteral("Es ist kein Kombitext geladen. Wählen Sie zuerst eine Kombination aus der "
                            "Kombiliste; nur deren Text kann gespeichert werden."),
             Dialogs::Icon::Information);
-        return;
+        return std::nullopt;
     }
-    if (!dialogs.ask(QStringLiteral("Abfrage"), QStringLiteral("Änderungen am Kombitext speichern?"))) return;
-    const QString path = content.writablePath(ContentStore::combinationTextPath(pair->first, pair->second));
+    if (!dialogs.ask(QStringLiteral("Abfrage"), QStringLiteral("Änderungen am Kombitext speichern?")))
+        return std::nullopt;
+    const QString relative = ContentStore::combinationTextPath(pair->first, pair->second);
+    if (loaded && FileState::of(content.contentPath(relative)) != *loaded &&
+        !dialogs.ask(QStringLiteral("Abfrage"),
+                     QStringLiteral("Der Kombitext wurde seit dem Laden von einem anderen Programm geändert.\r\n"
+                                    "Trotzdem überschreiben?")))
+        return std::nullopt;
+    const QString path = content.writablePath(relative);
     const ContentStore::WriteResult written = ContentStore::writeAllText(path, text);
     if (!written.ok) {
         dialogs.inform(errorTitle, written.error, Dialogs::Icon::Error);
-        return;
+        return std::nullopt;
     }
     dialogs.inform(QStringLiteral("\r\n") + Product::footer(),
                    QStringLiteral("Der Kombitext ") + QDir::toNativeSeparators(path) +
                        QStringLiteral(" wurde gespeichert"),
                    Dialogs::Icon::Information);
+    return path;
 }
 
 } // namespace NotebookFiles

@@ -32,5 +32,6 @@ inline QRect rect(const QRectF& twips, double zoom = 1.0)
 {
     return rect(twips.x(), twips.y(), twips.width(), twips.height(), zoom);
 }
+inline QRect rect(const QRectF& twips) { return rect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 } // namespace Twips

@@ -3,6 +3,7 @@
 #include "core/contentstore.h"
 #include "core/dialogs.h"
 #include "core/diaryfiles.h"
+#include "core/draft.h"
 #include "core/product.h"
 #include "core/twips.h"
 #include "host/apphost.h"
@@ -11,7 +12,6 @@
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,6 +30,20 @@ QFont buttonFont()
 }
 
 } // namespace
+
+const QString DiaryPanel::draftPath = QStringLiteral("\\entwuerfe\\tagebuch.txt");
+
+template <class Action>
+QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int left, int width, Action action)
+{
+    auto* button = new QPushButton(caption, &m_form);
+    button->setObjectName(QLatin1String(name));
+    m_form.place(button, QRectF(left, 9480, width, 375));
+    m_form.setControlFont(button, buttonFont());
+    PlateButton::dress(*button, QStringLiteral(":/buttons/knopf-klein.png"));
+    connect(button, &QPushButton::clicked, this, action);
+    return button;
+}
 
 DiaryPanel::DiaryPanel(ChildForm& form, AppHost& host)
     : QObject(&form), m_form(form), m_host(host), m_pane(new RichTextView(&form)),
@@ -56,45 +70,77 @@ DiaryPanel::DiaryPanel(ChildForm& form, AppHost& host)
                        " border: 1px solid rgb(120, 80, 40); lineedit-password-character: 42; }"));
     m_password->setText(QStringLiteral("lichtbar"));
     connect(m_password, &QLineEdit::returnPressed, this, &DiaryPanel::open);
-}
 
-QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int left, int width,
-                                   void (DiaryPanel::*action)())
-{
-    auto* button = new QPushButton(caption, &m_form);
-    button->setObjectName(QLatin1String(name));
-    m_form.place(button, QRectF(left, 9480, width, 375));
-    m_form.setControlFont(button, buttonFont());
-    PlateButton::dress(*button, QStringLiteral(":/buttons/knopf-klein.png"));
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
+    m_draft = new Draft(host.content(), draftPath, [this] { return m_pane->text().toUtf8(); }, this);
+    connect(m_pane, &RichTextView::contentsChanged, this, [this] {
+        if (hasUnsavedText())
+            m_draft->schedule();
+    });
+    connect(m_pane, &RichTextView::modificationChanged, this, [this](bool modified) {
+        if (!modified)
+            m_draft->remove();
+    });
 }
 
 void DiaryPanel::load()
 {
-    RichTextView::Batch batch(*m_pane);
-    if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text()))
-        loadDiary();
-    colourFromCaret();
-    m_pane->setSelFontName(TextPresets::serifFont);
-    m_pane->setSelFontSize(fontSize);
-    m_pane->setSelStart(0);
+    bool loaded = false;
+    {
+        RichTextView::Batch batch(*m_pane);
+        if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text()))
+            loaded = loadDiary();
+        colourFromCaret();
+        m_pane->setSelFontName(TextPresets::serifFont);
+        m_pane->setSelFontSize(fontSize);
+        m_pane->setSelStart(0);
+    }
+    m_pane->setModified(false);
+    if (loaded)
+        offerDraft();
 }
 
 void DiaryPanel::open()
 {
+    bool loaded = false;
     if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text())) {
+        if (!mayLetGo(m_host.dialogs(), {this}))
+            return;
         m_host.dialogs().inform(Product::appTitle,
                                 QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet."),
                                 Dialogs::Icon::None);
-        loadDiary();
+        loaded = loadDiary();
     } else {
         m_host.dialogs().inform(Product::appTitle, QStringLiteral("Falsches Passwort"), Dialogs::Icon::None);
     }
     // After a load the caret stands at the start and this colours the whole text; after a wrong
-    // password it colours from the caret to the end.
+    // password it colours from the caret to the end. Colouring is no edit of the user's.
+    const bool edited = m_pane->isModified() && !loaded;
     colourFromCaret();
     m_pane->setSelStart(0);
+    m_pane->setModified(edited);
+    if (loaded)
+        offerDraft();
+}
+
+void DiaryPanel::offerDraft()
+{
+    if (!m_draft->isLeftover())
+        return;
+    if (!m_host.dialogs().ask(QStringLiteral("Abfrage"),
+                              QStringLiteral("Ihr Tagebuch wurde beim letzten Mal nicht gespeichert. "
+                                             "Ein Entwurf ist erhalten.\r\nWiederherstellen?"))) {
+        m_draft->removeLeftover();
+        return;
+    }
+    const std::optional<QByteArray> kept = m_draft->read();
+    if (!kept)
+        return;
+    m_pane->setText(QString::fromUtf8(*kept));
+    colourFromCaret();
+    m_pane->setSelStart(0);
+    m_pane->setModified(true);
+    m_draft->adopt();
+    m_draft->schedule();
 }
 
 void DiaryPanel::colourFromCaret()
@@ -102,28 +148,57 @@ void DiaryPanel::colourFromCaret()
     m_pane->setSelLength(m_pane->textLength());
     m_pane->setSelColor(ink);
     m_pane->setBackColor(paper);
+    // Text typed where no colour was set, after a new line at the end say, takes the ink too.
+    m_pane->setTextColor(ink);
 }
 
-void DiaryPanel::loadDiary()
+bool DiaryPanel::loadDiary()
 {
     const QString path = m_host.content().contentPath(DiaryFiles::diaryPath);
-    if (!QFileInfo::exists(path))
+    const FileState state = FileState::of(path);
+    if (!state.exists) {
         m_pane->setText(QString());
-    else if (!m_pane->loadFile(path))
-        return;
+    } else {
+        // Plain text always, whatever it begins with.
+        const std::optional<QString> stored = ContentStore::readAllText(path);
+        if (!stored)
+            return false;
+        m_pane->setText(DiaryFiles::paneText(*stored));
+    }
+    m_stored = state;
     m_state = State::Open;
+    return true;
 }
 
-void DiaryPanel::save()
+bool DiaryPanel::save()
 {
     if (m_state == State::Locked) {
         m_host.dialogs().inform(Product::appTitle,
                                 QStringLiteral("Das Tagebuch ist nicht geöffnet und wurde nicht gespeichert. "
                                                "Öffnen Sie es zuerst mit Ihrem Passwort."),
                                 Dialogs::Icon::None);
-        return;
+        return false;
     }
-    DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), m_pane->text());
+    if (!DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), m_pane->text(), m_stored))
+        return false;
+    m_stored = DiaryFiles::diaryState(m_host.content());
+    m_pane->setModified(false);
+    return true;
+}
+
+bool DiaryPanel::hasUnsavedText() const
+{
+    return m_state == State::Open && m_pane->isModified();
+}
+
+QString DiaryPanel::unsavedName() const
+{
+    return QStringLiteral("Ihr Tagebuch");
+}
+
+void DiaryPanel::discardUnsaved()
+{
+    m_pane->setModified(false);
 }
 
 void DiaryPanel::insertStamp()
@@ -134,9 +209,13 @@ void DiaryPanel::insertStamp()
 
 void DiaryPanel::close()
 {
-    if (!m_host.dialogs().ask(QStringLiteral("Abfrage"),
-                              QStringLiteral("Tagebuch schließen? Alles gespeichert?")))
+    if (hasUnsavedText()) {
+        if (!mayLetGo(m_host.dialogs(), {this}))
+            return;
+    } else if (!m_host.dialogs().ask(QStringLiteral("Abfrage"),
+                                     QStringLiteral("Tagebuch schließen? Alles gespeichert?"))) {
         return;
+    }
     m_host.closeChild(&m_form);
     m_host.openThreeCards();
 }

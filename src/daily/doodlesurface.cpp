@@ -1,5 +1,8 @@
 #include "daily/doodlesurface.h"
 
+#include "core/keystroke.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,6 +53,16 @@ void DoodleSurface::paintEvent(QPaintEvent* event)
         painter.scale(m_zoom, m_zoom);
         painter.drawImage(QPointF(0, 0), m_canvas.layer());
     }
+    if (hasFocus()) {
+        // The frame in the window's design, so that it scales with the lines.
+        painter.resetTransform();
+        painter.scale(m_zoom, m_zoom);
+        const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size()) / m_zoom).adjusted(2, 2, -2, -2);
+        painter.setPen(QPen(QColor(60, 30, 10), 3));
+        painter.drawRect(frame);
+        painter.setPen(QPen(QColor(255, 240, 200), 1, Qt::DashLine));
+        painter.drawRect(frame);
+    }
 }
 
 void DoodleSurface::resizeEvent(QResizeEvent*)
@@ -71,6 +84,48 @@ void DoodleSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     m_canvas.release(event->button());
     Q_EMIT released(event->button(), toCanvas(event->position()));
+}
+
+void DoodleSurface::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool erase = key == Qt::Key_Delete || key == Qt::Key_Backspace;
+    if (!(arrow || enter || erase) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (enter && event->isAutoRepeat())
+        return;
+    if (erase) {
+        if (m_keyStroke)
+            m_canvas.release(Qt::LeftButton);
+        m_keyStroke = false;
+        clear();
+        return;
+    }
+    if (!m_keyStroke) {
+        m_keyStroke = true;
+        m_keyPoint = KeyStroke::start(QSizeF(size()) / m_zoom);
+        updateCanvas(m_canvas.press(Qt::LeftButton, m_keyPoint));
+    }
+    if (arrow) {
+        m_keyPoint = KeyStroke::next(m_keyPoint, key, QSizeF(size()) / m_zoom);
+        updateCanvas(m_canvas.move(m_keyPoint));
+        return;
+    }
+    m_keyStroke = false;
+    m_canvas.release(Qt::LeftButton);
+    Q_EMIT released(Qt::LeftButton, m_keyPoint);
+}
+
+void DoodleSurface::focusOutEvent(QFocusEvent* event)
+{
+    if (m_keyStroke)
+        m_canvas.release(Qt::LeftButton);
+    m_keyStroke = false;
+    QWidget::focusOutEvent(event);
 }
 
 void DoodleSurface::mouseDoubleClickEvent(QMouseEvent* event)

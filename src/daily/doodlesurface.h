@@ -10,6 +10,10 @@
 //
 // The canvas and every position the surface reports are in pixels of the window's design: a window
 // zoomed larger shows the same lines larger, and the same point of the surface at every zoom.
+//
+// With the keyboard's focus (for a surface that takes it) the arrow keys paint as a held left
+// button does, from the middle (KeyStroke), Enter or Return releases there, and Delete or
+// Backspace erases as a double click does. The focus shows as a dashed frame.
 class DoodleSurface : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +44,9 @@ protected:
     // left button takes the place of the second press; quick presses of the other buttons stay
     // presses, so that a chain of right presses draws every line.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // A stroke of the keys ends without a release: the pen is lifted, no card is drawn.
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPointF toCanvas(QPointF position) const { return position / m_zoom; }
@@ -49,4 +56,6 @@ private:
     DoodleCanvas m_canvas;
     QColor m_backColor;
     double m_zoom = 1.0;
+    bool m_keyStroke = false; // the arrow keys have put the pen down
+    QPointF m_keyPoint;
 };

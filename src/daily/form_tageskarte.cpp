@@ -43,7 +43,10 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     m_picture1->setCursor(Qt::CrossCursor);
     m_picture1->setAccessibleName(QStringLiteral("Malfläche"));
     m_picture1->setAccessibleDescription(
-        QStringLiteral("Mit gedrückter linker Maustaste malen; beim Loslassen wird die Tageskarte gezogen."));
+        QStringLiteral("Mit gedrückter linker Maustaste oder mit den Pfeiltasten malen; beim Loslassen der "
+                       "Maustaste oder mit der Eingabetaste wird die Tageskarte gezogen."));
+    // Not by click, so that a mouse user never sees the focus frame.
+    m_picture1->setFocusPolicy(Qt::TabFocus);
     connect(m_picture1, &DoodleSurface::released, this,
             [this](Qt::MouseButton, QPointF at) { drawCardNumber(at); });
     connect(m_picture1, &DoodleSurface::doubleClicked, m_picture1, &DoodleSurface::clear);
@@ -52,13 +55,15 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     place(m_lily, QRectF(9480, 3120, 2535, 2535));
     m_lily->setFlat(true);
     m_lily->setAccessibleName(QStringLiteral("Tageskarte öffnen"));
+    showDoodleHint(true);
     // Not by click, so that a mouse user never sees the focus frame on the picture.
     m_lily->setFocusPolicy(Qt::TabFocus);
     KeyboardControls::pressWithEnter(*m_lily);
-    // With the keyboard's focus a dashed ring lies round the painted medallion.
+    // With the keyboard's focus a light ring lies in the dark red field of the painted medallion,
+    // round the lily; on the gold rim it would not show.
     m_lily->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"
-                                         "QPushButton:focus { border: 3px dashed rgb(60, 30, 10);"
-                                         " border-radius: 81px; margin: 3px; }"));
+                                         "QPushButton:focus { border: 4px solid rgb(255, 240, 200);"
+                                         " border-radius: 62px; margin: 22px; }"));
     m_lily->setToolTip(QStringLiteral("Doppelklick öffnet Tageskarte"));
     const QPixmap lilyPointer(QStringLiteral(":/cursors/lilie.png"));
     m_lily->setCursor(lilyPointer.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(lilyPointer));
@@ -86,6 +91,11 @@ void Form_tageskarte::load()
     m_diary->load();
 }
 
+bool Form_tageskarte::mayClose()
+{
+    return UnsavedWork::mayLetGo(host().dialogs(), {m_diary});
+}
+
 int Form_tageskarte::cardNumber() const
 {
     return m_textNum->text().toInt();
@@ -96,6 +106,16 @@ void Form_tageskarte::drawCardNumber(QPointF release)
     const int r = DailyNumber::randomTerm(RandomSource::shared().next());
     const int n = DailyNumber::cardNumber(Twips::fromPixels(release.x()), Twips::fromPixels(release.y()), r);
     m_textNum->setText(QString::number(n));
+    showDoodleHint(false);
+}
+
+void Form_tageskarte::showDoodleHint(bool beforeDrawing)
+{
+    // The lily shows card 1 until a doodle has drawn a card; both say so before.
+    m_picture1->setToolTip(beforeDrawing ? QStringLiteral("Zuerst hier malen, dann auf die Lilie klicken") : QString());
+    m_lily->setAccessibleDescription(
+        beforeDrawing ? QStringLiteral("Zuerst auf der Malfläche malen; ohne Malen zeigt die Lilie immer Karte 1.")
+                      : QStringLiteral("Zeigt die gezogene Tageskarte und schließt das Fenster."));
 }
 
 void Form_tageskarte::showDailyCard()

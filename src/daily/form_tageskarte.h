@@ -18,6 +18,8 @@ public:
     explicit Form_tageskarte(AppHost& host);
 
     void load() override;
+    // Unsaved diary text is asked about first.
+    bool mayClose() override;
 
     // The card a click on the lily shows: 1 when the window is created, then the card drawn at the
     // last release on the drawing surface.
@@ -36,6 +38,8 @@ protected:
 
 private:
     void drawCardNumber(QPointF release);
+    // Whether the surface's tip and the lily's description ask for a doodle first.
+    void showDoodleHint(bool beforeDrawing);
 
     DoodleCanvas::Pen m_pen;
     DoodleSurface* m_surface;

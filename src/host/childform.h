@@ -27,6 +27,8 @@ public:
 
     // The window's load step; runs once, right after the main window has created the child window.
     virtual void load() {}
+    // Asked before the window closes, by the user or a command; false keeps it open.
+    virtual bool mayClose() { return true; }
 
     // Replaces the background picture by a file; a file that cannot be read keeps the old one.
     bool setBackgroundPicture(const QString& path);

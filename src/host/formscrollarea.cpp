@@ -2,6 +2,7 @@
 
 #include "host/childform.h"
 
+#include <QCloseEvent>
 #include <QScrollBar>
 
 FormScrollArea::FormScrollArea(ChildForm* form, QWidget* parent) : QScrollArea(parent)
@@ -31,6 +32,15 @@ void FormScrollArea::resizeEvent(QResizeEvent* event)
 {
     fit();
     QScrollArea::resizeEvent(event);
+}
+
+void FormScrollArea::closeEvent(QCloseEvent* event)
+{
+    if (ChildForm* form = this->form(); form && !form->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QScrollArea::closeEvent(event);
 }
 
 void FormScrollArea::fit()

@@ -21,6 +21,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The child window closes only when its surface agrees.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fit();

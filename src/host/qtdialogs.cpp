@@ -22,6 +22,22 @@ bool QtDialogs::ask(const QString& title, const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+Dialogs::Answer QtDialogs::askOrCancel(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, shown(title), shown(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 void QtDialogs::inform(const QString& title, const QString& text, Icon icon)
 {
     const QMessageBox::Icon qtIcon = icon == Icon::Information ? QMessageBox::Information

@@ -10,6 +10,7 @@ public:
     explicit QtDialogs(QWidget* parent) : m_parent(parent) {}
 
     bool ask(const QString& title, const QString& text) override;
+    Answer askOrCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
     FileChoice openFile(const QString& folder, const QString& pattern) override;
 

@@ -5,10 +5,13 @@
 #include "richtext/rtfwriter.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -44,7 +47,14 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextE
     // main window takes Ctrl+Tab to change windows).
     m_edit->setTabChangesFocus(true);
     setFocusProxy(m_edit);
-    connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] { m_breaksDirty = true; });
+    m_edit->installEventFilter(this);
+    m_edit->viewport()->installEventFilter(this);
+    m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
+    connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] {
+        m_breaksDirty = true;
+        Q_EMIT contentsChanged();
+    });
+    connect(m_edit->document(), &QTextDocument::modificationChanged, this, &RichTextView::modificationChanged);
 }
 
 bool RichTextView::loadFile(const QString& path)
@@ -225,6 +235,35 @@ void RichTextView::setSelRightIndent(int twips)
     c.mergeBlockFormat(f);
 }
 
+bool RichTextView::isModified() const { return m_edit->document()->isModified(); }
+
+void RichTextView::setModified(bool modified) { m_edit->document()->setModified(modified); }
+
+bool RichTextView::replaceUndoably(const std::function<bool(RichTextView&)>& fill)
+{
+    RichTextView source;
+    source.m_edit->document()->setDefaultFont(m_edit->document()->defaultFont());
+    if (!fill(source))
+        return false;
+    const QTextDocument* from = source.m_edit->document();
+
+    Batch batch(*this);
+    QTextCursor c(m_edit->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.insertFragment(QTextDocumentFragment(from));
+    // The first paragraph keeps the format of the one it went into; it takes its own.
+    QTextCursor first(m_edit->document());
+    first.setBlockFormat(from->begin().blockFormat());
+    first.setBlockCharFormat(from->begin().charFormat());
+    c.endEditBlock();
+    m_breaksDirty = true;
+    m_fileName = source.m_fileName;
+    setSelStart(0);
+    return true;
+}
+
 void RichTextView::setBackColor(const QColor& color)
 {
     QPalette p = m_edit->palette();
@@ -232,11 +271,24 @@ void RichTextView::setBackColor(const QColor& color)
     m_edit->setPalette(p);
 }
 
+void RichTextView::setTextColor(const QColor& color)
+{
+    QPalette p = m_edit->palette();
+    p.setColor(QPalette::Text, color);
+    m_edit->setPalette(p);
+}
+
 // The editor takes the focus, so it carries the name.
 void RichTextView::setPaneName(const QString& name, const QString& description)
 {
+    m_paneName = name;
     m_edit->setAccessibleName(name);
     m_edit->setAccessibleDescription(description);
+}
+
+void RichTextView::setShowing(const QString& what)
+{
+    m_edit->setAccessibleName(what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
 }
 
 void RichTextView::setBaseFont(const QString& family, double points)
@@ -286,3 +338,37 @@ RichTextView::Batch::~Batch()
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }
+
+bool RichTextView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const bool overLink = !m_edit->anchorAt(move->position().toPoint()).isEmpty();
+            m_edit->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            // A click on a link follows it; a selection that ends on one does not.
+            const auto* release = static_cast<QMouseEvent*>(event);
+            const QString target = m_edit->anchorAt(release->position().toPoint());
+            if (release->button() == Qt::LeftButton && !target.isEmpty() && !m_edit->textCursor().hasSelection())
+                Q_EMIT linkActivated(target);
+        }
+    } else if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            // The link under the caret: the character after it, or the one before at a link's end.
+            QTextCursor after = m_edit->textCursor();
+            after.clearSelection();
+            after.movePosition(QTextCursor::NextCharacter);
+            QString target = after.charFormat().anchorHref();
+            if (target.isEmpty())
+                target = m_edit->textCursor().charFormat().anchorHref();
+            if (!target.isEmpty()) {
+                Q_EMIT linkActivated(target);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

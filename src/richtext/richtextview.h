@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -68,9 +69,25 @@ public:
     void setSelLeftIndent(int twips);
     void setSelRightIndent(int twips);
 
+    // Whether the content changed since it was last marked unchanged: typing, pasting and inserts,
+    // but the program's own loads and restyling too, which their callers mark unchanged afterwards.
+    // Undoing back to the unchanged state makes it unchanged again.
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // Replaces the whole content by what fill puts into an empty pane of the same base font, as one
+    // edit that Ctrl+Z takes back like typing. fileName() becomes the one of that pane. When fill
+    // returns false nothing is replaced, and false is returned.
+    bool replaceUndoably(const std::function<bool(RichTextView&)>& fill);
+
     void setBackColor(const QColor& color);
+    // The colour of text that has none of its own.
+    void setTextColor(const QColor& color);
     // What assistive technology calls the pane, after its role in the window, and what it tells of it.
     void setPaneName(const QString& name, const QString& description = {});
+    // What the pane shows now, told after its name ("Kartentext, Karte 24, Herz"); empty for
+    // nothing beyond the name. A change reaches assistive technology as a change of the name.
+    void setShowing(const QString& what);
     // The font of plain text set through setText.
     void setBaseFont(const QString& family, double points);
 
@@ -112,6 +129,16 @@ public:
     const QTextDocument* document() const;
     QTextEdit* editor() const { return m_edit; }
 
+Q_SIGNALS:
+    void modificationChanged(bool modified);
+    // Any change of the content, the program's own included.
+    void contentsChanged();
+    // A link of the text was chosen: clicked, or Ctrl+Enter with the caret on it.
+    void linkActivated(const QString& target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int toDocument(int position) const;
     int toText(int documentPosition) const;
@@ -119,6 +146,7 @@ private:
 
     QTextEdit* m_edit;
     QString m_fileName;
+    QString m_paneName;
     // Document positions of the line breaks, rebuilt when the content has changed.
     mutable std::vector<int> m_breaks;
     mutable bool m_breaksDirty = true;

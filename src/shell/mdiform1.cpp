@@ -2,8 +2,10 @@
 
 #include "core/cardcatalogue.h"
 #include "core/combinationpage.h"
+#include "core/draft.h"
 #include "core/product.h"
 #include "core/twips.h"
+#include "daily/diarypanel.h"
 #include "daily/form_tageskarte.h"
 #include "host/formscrollarea.h"
 #include "host/qtdialogs.h"
@@ -17,7 +19,9 @@
 #include "table/form_kleineskreuz.h"
 #include "table/form_tafel.h"
 #include "table/readingpane.h"
+#include "table/tableaunotebook.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,6 +75,8 @@ void MDIForm1::buildMenus()
     QFont menuFont(QStringLiteral("Arial"));
     menuFont.setPointSizeF(9);
     bar->setFont(menuFont);
+    // Each of the eight entries of the bar has an access key of its own (Alt and the underlined
+    // letter); the items in the menus have none.
     const auto addMenu = [bar](const char* name, const QString& title) {
         QMenu* menu = bar->addMenu(title);
         menu->setObjectName(QLatin1String(name));
@@ -88,7 +94,7 @@ void MDIForm1::buildMenus()
         const char* name;
         const char* title;
         int first;
-    } cardMenus[] = {{"karten1", "Karten 1 - 18", 1}, {"karten2", "Karten 19 - 36", 19}};
+    } cardMenus[] = {{"karten1", "&Karten 1 - 18", 1}, {"karten2", "K&arten 19 - 36", 19}};
     for (const auto& m : cardMenus) {
         QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
         for (int n = m.first; n < m.first + 18; ++n)
@@ -100,7 +106,7 @@ void MDIForm1::buildMenus()
         const char* name;
         const char* title;
         int first;
-    } combinationMenus[] = {{"kombi1", "Kombinationen 1 - 18", 1}, {"kombi2", "Kombinationen 19 - 36", 19}};
+    } combinationMenus[] = {{"kombi1", "K&ombinationen 1 - 18", 1}, {"kombi2", "Ko&mbinationen 19 - 36", 19}};
     for (const auto& m : combinationMenus) {
         QMenu* menu = addMenu(m.name, QString::fromUtf8(m.title));
         for (int n = m.first; n < m.first + 18; ++n)
@@ -108,20 +114,20 @@ void MDIForm1::buildMenus()
                     CardCatalogue::combinationCaption(n), [this, n] { showCombinations(n); });
     }
 
-    QMenu* reading = addMenu("kartenlegen", QStringLiteral("Kartenlegen"));
+    QMenu* reading = addMenu("kartenlegen", QStringLiteral("Karten&legen"));
     addItem(reading, QStringLiteral("tageskarte"), QStringLiteral("Tageskarte"), [this] { openDailyCard(); });
     addItem(reading, QStringLiteral("lege1"), QStringLiteral("3 Karten (VGZ)"), [this] { openThreeCards(); });
     addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [this] { openSmallCross(); });
     addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [this] { openTableau(); });
 
-    QMenu* about = addMenu("ueber", QStringLiteral("Über"));
+    QMenu* about = addMenu("ueber", QStringLiteral("&Über"));
     addItem(about, QStringLiteral("quintara"), QStringLiteral("Madame Quintara"), [this] { showAboutQuintara(); });
     addItem(about, QStringLiteral("urheber"), QStringLiteral("Urheber"), [this] { showAboutAuthors(); });
 
-    QAction* donateItem = bar->addAction(QStringLiteral("Spenden"));
+    QAction* donateItem = bar->addAction(QStringLiteral("&Spenden"));
     donateItem->setObjectName(QStringLiteral("spenden"));
     connect(donateItem, &QAction::triggered, this, &MDIForm1::donate);
-    QAction* exitItem = bar->addAction(QStringLiteral("Beenden"));
+    QAction* exitItem = bar->addAction(QStringLiteral("&Beenden"));
     exitItem->setObjectName(QStringLiteral("beenden"));
     connect(exitItem, &QAction::triggered, this, &MDIForm1::askExit);
 
@@ -183,6 +189,23 @@ void MDIForm1::start()
     m_intro->move(0, 0);
     m_intro->showMaximized();
     m_area->setActiveSubWindow(m_intro);
+    offerNotebookDraft();
+}
+
+void MDIForm1::offerNotebookDraft()
+{
+    Draft leftover(m_content, TableauNotebook::draftPath, {});
+    if (!leftover.isLeftover())
+        return;
+    if (!m_dialogs->ask(QStringLiteral("Abfrage"),
+                        QStringLiteral("Die Notizen der Großen Tafel wurden beim letzten Mal nicht gespeichert. "
+                                       "Ein Entwurf ist erhalten.\r\nWiederherstellen?"))) {
+        leftover.removeLeftover();
+        return;
+    }
+    openTableau();
+    if (Form_tafel* tableau = tableauForm())
+        tableau->notebook().restoreDraft();
 }
 
 QMdiSubWindow* MDIForm1::subWindowOf(const QWidget* form)
@@ -325,6 +348,20 @@ void MDIForm1::askExit()
                              Donation::recipient;
     if (m_dialogs->ask(QStringLiteral("Abfrage"), question))
         close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    QList<UnsavedWork*> holders;
+    if (Form_tafel* tableau = tableauForm())
+        holders << &tableau->notebook();
+    if (Form_tageskarte* daily = dailyCardForm())
+        holders << daily->diary();
+    if (!UnsavedWork::mayLetGo(*m_dialogs, holders)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MDIForm1::openDailyCard()

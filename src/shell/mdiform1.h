@@ -36,6 +36,7 @@ public:
     ~MDIForm1() override;
 
     // Shows the main window at its start size, centred, with the welcome window maximized inside.
+    // Notes a former run left unsaved are offered back then.
     void start();
 
     // The shared opening rule: outer size of the main window in twips when it is not maximized,
@@ -83,9 +84,13 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    // Unsaved notes and diary text are asked about first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
+    // The draft of the notebook a former run left: restored into the grand tableau, or removed.
+    void offerNotebookDraft();
     QMdiSubWindow* addChild(ChildForm* form);
     double activeZoom() const;
     void applyZoom();

@@ -8,12 +8,19 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-std::unique_ptr<MDIForm1> startProgram(std::unique_ptr<Dialogs> dialogs)
+namespace {
+
+void prepareProcess()
 {
+    // A write beyond a process file-size limit then fails with its reason, which the writers report
+    // as they report a full disk; left to its default, the system's signal would end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 #ifdef __GLIBC__
     // Pictures come and go as windows show: large blocks always straight from the system and back
     // to it when freed. By default the C library raises this threshold after the first large block
@@ -26,8 +33,26 @@ std::unique_ptr<MDIForm1> startProgram(std::unique_ptr<Dialogs> dialogs)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quintara.png")));
 
     GermanLocale::install();
+}
 
-    auto mainWindow = std::make_unique<MDIForm1>(ContentStore::forApplication(), std::move(dialogs));
+std::unique_ptr<MDIForm1> showMainWindow(ContentStore content, std::unique_ptr<Dialogs> dialogs)
+{
+    auto mainWindow = std::make_unique<MDIForm1>(std::move(content), std::move(dialogs));
     mainWindow->start();
     return mainWindow;
+}
+
+} // namespace
+
+std::unique_ptr<MDIForm1> startProgram(std::unique_ptr<Dialogs> dialogs)
+{
+    prepareProcess();
+    // The user's data folder is named after the application, known from here on.
+    return showMainWindow(ContentStore::forApplication(), std::move(dialogs));
+}
+
+std::unique_ptr<MDIForm1> startProgram(ContentStore content, std::unique_ptr<Dialogs> dialogs)
+{
+    prepareProcess();
+    return showMainWindow(std::move(content), std::move(dialogs));
 }

@@ -4,6 +4,8 @@
 #include "core/twips.h"
 #include "table/picturecache.h"
 
+#include <algorithm>
+
 CardTable::CardTable(const TableGeometry& geometry, ContentStore content, PictureCache& pictures,
                      RandomSource& random, QObject* parent)
     : QObject(parent), m_geometry(geometry), m_content(std::move(content)), m_pictures(pictures), m_random(random)
@@ -33,6 +35,7 @@ void CardTable::scatter()
         tile.turn = TurnState::FaceDown;
     }
     showBacks();
+    Q_EMIT scattered();
 }
 
 void CardTable::showBacks()
@@ -52,11 +55,19 @@ void CardTable::turnTile(int card)
     if (tile.turn == TurnState::FaceDown) {
         tile.left -= m_geometry.turnLeft;
         tile.top -= m_geometry.turnTop;
+        keepOnSurface(tile);
         tile.turn = TurnState::Turned;
     }
     Q_EMIT tileChanged(card);
     if (m_continuation)
         m_continuation(card);
+}
+
+void CardTable::keepOnSurface(CardTile& tile) const
+{
+    const QSizeF& surface = m_geometry.surface;
+    tile.left = std::clamp(tile.left, 0.0, std::max(0.0, surface.width() - tile.width));
+    tile.top = std::clamp(tile.top, 0.0, std::max(0.0, surface.height() - tile.height));
 }
 
 void CardTable::dropOnSurface(int card, double x, double y)
@@ -70,3 +81,21 @@ void CardTable::dropOnSurface(int card, double x, double y)
 void CardTable::dropOnTile(int target) { at(target).drag = DragMode::Manual; }
 
 void CardTable::releaseOnTile(int card) { at(card).drag = DragMode::Automatic; }
+
+void CardTable::moveTile(int card, double left, double top)
+{
+    CardTile& tile = at(card);
+    tile.left = left;
+    tile.top = top;
+    Q_EMIT tileChanged(card);
+}
+
+void CardTable::showFace(int card)
+{
+    CardTile& tile = at(card);
+    loadPicture(tile, ContentStore::cardPicturePath(m_geometry.faceSet, card));
+    if (m_turnHook)
+        m_turnHook(tile);
+    tile.turn = TurnState::Turned;
+    Q_EMIT tileChanged(card);
+}

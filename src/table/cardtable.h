@@ -43,8 +43,8 @@ public:
     void scatter();
     // The back picture into every tile.
     void showBacks();
-    // Face picture, the window's hook, the offset on the first turn since the shuffle, then the
-    // window's continuation.
+    // Face picture, the window's hook, the offset on the first turn since the shuffle (never past
+    // the window's edges), then the window's continuation.
     void turnTile(int card);
     // A tile dropped with the pointer at (x, y) on the window's surface.
     void dropOnSurface(int card, double x, double y);
@@ -52,6 +52,11 @@ public:
     void dropOnTile(int target);
     // A button pressed on a tile in Manual was released.
     void releaseOnTile(int card);
+    // Puts a tile's top-left corner there; its look and state stay.
+    void moveTile(int card, double left, double top);
+    // The face and the window's hook as on a turn, but the tile stays where it lies and the
+    // continuation does not run.
+    void showFace(int card);
 
     // Runs between the picture step and the offset step of a turn.
     void setTurnHook(std::function<void(CardTile&)> hook) { m_turnHook = std::move(hook); }
@@ -61,10 +66,15 @@ public:
 Q_SIGNALS:
     // The tile's place, size, picture or look changed.
     void tileChanged(int card);
+    // Every tile lies face down at a random place again.
+    void scattered();
 
 private:
     CardTile& at(int card) { return m_tiles[std::size_t(card - 1)]; }
     void loadPicture(CardTile& tile, const QString& relativePath);
+    // A tile the turn's offset moved off the window's surface (under the menu bar, past an edge)
+    // comes back onto it, as near as it can to where the offset put it.
+    void keepOnSurface(CardTile& tile) const;
 
     const TableGeometry& m_geometry;
     ContentStore m_content;

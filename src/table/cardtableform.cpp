@@ -1,14 +1,18 @@
 #include "table/cardtableform.h"
 
+#include "core/clock.h"
 #include "core/randomsource.h"
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/pressablewidget.h"
 #include "table/picturecache.h"
+#include "table/tilenavigation.h"
 #include "table/tilewidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -30,6 +34,13 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_M && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            press();
+        else
+            PressableWidget::keyPressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -63,8 +74,8 @@ protected:
     }
 };
 
-CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips)
-    : ChildForm(host, widthTwips, heightTwips),
+CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry)
+    : ChildForm(host, geometry.surface.width(), geometry.surface.height()),
       m_table(geometry, host.content(), PictureCache::shared(), RandomSource::shared(), this),
       m_shuffle(new ShuffleArea(this)), m_outline(new DragOutline(this))
 {
@@ -132,7 +143,7 @@ void CardTableForm::moveDrag(QPoint pointer) { m_outline->move(pointer - m_grabO
 void CardTableForm::endDrag(TileWidget& tile, QPoint pointer)
 {
     m_outline->hide();
-    if (!rect().contains(pointer))
+    if (!rect().contains(pointer) || dropOnPlace(tile, pointer))
         return;
     // The control under the pointer, as a direct child of this window; shapes that take no mouse
     // input are not found, so a drop over them lands on the surface.
@@ -143,4 +154,83 @@ void CardTableForm::endDrag(TileWidget& tile, QPoint pointer)
         m_table.dropOnSurface(tile.card(), Twips::fromPixels(pointer.x(), zoom()), Twips::fromPixels(pointer.y(), zoom()));
     else if (auto* onTile = qobject_cast<TileWidget*>(target))
         m_table.dropOnTile(onTile->card());
+}
+
+void CardTableForm::setPlaces(std::function<PatternPlaces()> places)
+{
+    m_places = std::move(places);
+    placesChanged();
+}
+
+void CardTableForm::placesChanged()
+{
+    for (TileWidget* t : m_tiles)
+        if (t)
+            t->sync();
+}
+
+int CardTableForm::placeOf(int card) const
+{
+    if (!m_places)
+        return 0;
+    const CardTile& tile = m_table.tile(card);
+    const QRectF area(tile.left, tile.top, tile.width, tile.height);
+    const PatternPlaces places = m_places();
+    int found = 0;
+    double nearest = 0;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (!area.contains(places[i]))
+            continue;
+        const double distance = QLineF(places[i], area.center()).length();
+        if (!found || distance < nearest) {
+            found = int(i) + 1;
+            nearest = distance;
+        }
+    }
+    return found;
+}
+
+void CardTableForm::focusTile(TileWidget& tile)
+{
+    tile.setFocus(Qt::TabFocusReason);
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+            scroll->ensureWidgetVisible(&tile);
+            break;
+        }
+}
+
+bool CardTableForm::tileKey(TileWidget& tile, const QKeyEvent& event)
+{
+    using TileNavigation::Direction;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int key = event.key();
+    static const std::pair<int, Direction> arrows[] = {{Qt::Key_Left, Direction::Left},
+                                                       {Qt::Key_Right, Direction::Right},
+                                                       {Qt::Key_Up, Direction::Up},
+                                                       {Qt::Key_Down, Direction::Down}};
+    for (const auto& [arrow, direction] : arrows) {
+        if (key != arrow)
+            continue;
+        if (const int next = TileNavigation::nearest(m_table, tile.card(), direction))
+            focusTile(*this->tile(next));
+        return true; // no tile that way: the table does not scroll either
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const PatternPlaces places = m_places ? m_places() : PatternPlaces();
+        const int place = m_placeKeys.type(key - Qt::Key_0, Clock::now().toMSecsSinceEpoch(), int(places.size()));
+        if (place) {
+            const QPointF at = places[place - 1];
+            m_table.dropOnSurface(tile.card(), at.x(), at.y());
+            focusTile(tile);
+        }
+        return true;
+    }
+    if (key == Qt::Key_M) {
+        m_table.scatter();
+        focusTile(tile);
+        return true;
+    }
+    return false;
 }

@@ -1,5 +1,6 @@
 #include "table/form_kleineskreuz.h"
 
+#include "core/patternplaces.h"
 #include "core/smallcrosspattern.h"
 #include "core/twips.h"
 #include "host/apphost.h"
@@ -50,7 +51,7 @@ void setColors(QWidget* w, bool textColor)
 } // namespace
 
 Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
-    : ReadingForm(host, TableGeometry::smallCross(), 22185, 11865, QStringLiteral("text_kleineskreuz"), 9615)
+    : ReadingForm(host, TableGeometry::smallCross(), QStringLiteral("text_kleineskreuz"), 9615)
 {
     setWindowTitle(QStringLiteral("Kleines Kreuz"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kleineskreuz.png")));
@@ -86,6 +87,12 @@ Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
     }
 
     createTiles();
+    setPlaces([this] {
+        for (std::size_t i = 0; i < m_options.size(); ++i)
+            if (m_options[i]->isChecked())
+                return Places::smallCross(SmallCrossPattern::all()[i]);
+        return PatternPlaces();
+    });
 }
 
 void Form_kleineskreuz::load()
@@ -104,4 +111,5 @@ void Form_kleineskreuz::choosePattern(int index)
         for (std::size_t i = 0; i < m_captions.size(); ++i)
             m_captions[i]->setPlainText(pattern.captions[i]);
     ReadingPane::show(*pane(), host().content().contentPath(pattern.instructions));
+    placesChanged();
 }

@@ -1,20 +1,30 @@
 #include "table/form_tafel.h"
 
+#include "core/cardcatalogue.h"
 #include "core/combinationlist.h"
+#include "core/patternplaces.h"
+#include "core/tableaulayoutfile.h"
 #include "core/tableaupattern.h"
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "richtext/richtextview.h"
+#include "table/outlineshape.h"
+#include "table/tableaudeal.h"
+#include "table/tableaugridpanel.h"
 #include "table/tableaunotebook.h"
 #include "table/tableaupane.h"
+#include "table/tableaureadingtext.h"
+#include "table/tilewidget.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMenu>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTextFrame>
 
@@ -23,25 +33,6 @@ namespace {
 const QColor paneColor(233, 233, 200);
 const QColor frameColor(64, 0, 0);
 const QColor querentColor(228, 35, 9);
-
-// An outline rectangle of a pattern: painted on the table, it takes no mouse input, so a tile
-// dropped over it lands on the table.
-class OutlineShape : public QWidget {
-public:
-    OutlineShape(QWidget* parent, const QColor& color) : QWidget(parent), m_color(color) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(m_color, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-
-private:
-    QColor m_color;
-};
 
 // What assistive technology calls the caption boxes neunkarten1 … neunkarten3.
 const char* const bandCaptionNames[] = {"Beschriftung der unteren Reihe", "Beschriftung der mittleren Reihe",
@@ -84,7 +75,7 @@ QGroupBox* addFrame(ChildForm& form, const char* name, const QString& title, con
 } // namespace
 
 Form_tafel::Form_tafel(AppHost& host)
-    : CardTableForm(host, TableGeometry::tableau(), 28680, 12765), m_tafeltext(new RichTextView(this)),
+    : CardTableForm(host, TableGeometry::tableau()), m_tafeltext(new RichTextView(this)),
       m_kombitext(new RichTextView(this)), m_kombiliste(new QComboBox(this)), m_kapitel(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Große Tafel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tafel.png")));
@@ -175,7 +166,7 @@ Form_tafel::Form_tafel(AppHost& host)
 
     QGroupBox* patterns =
         addFrame(*this, "Frame2", QStringLiteral("Legemuster"), QRectF(25800, 240, 2655, 1095));
-    auto* patternGroup = new QButtonGroup(this);
+    auto* patternGroup = m_patternGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_patterns.size(); ++i) {
         const TableauPattern& pattern = TableauPattern::all()[i];
         m_patterns[i] = addOption(*this, patterns, pattern.optionName, pattern.name, pattern.option);
@@ -188,10 +179,32 @@ Form_tafel::Form_tafel(AppHost& host)
     });
 
     m_notebook = new TableauNotebook(*this, this->host());
+    m_grid = new TableauGridPanel(*this, this->host(), table());
+    connect(m_frau, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(29); });
+    connect(m_mann, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(28); });
+    connect(m_tafeltext, &RichTextView::linkActivated, this, [this](const QString& target) {
+        if (const auto pair = TableauReadingText::pairOf(target)) showPair(pair->first, pair->second);
+    });
 
     table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
     table().setContinuation([this](int card) { showTurnedCard(card); });
     createTiles();
+    setPlaces([this] {
+        for (std::size_t i = 0; i < m_patterns.size(); ++i)
+            if (m_patterns[i]->isChecked())
+                return Places::tableau(TableauPattern::all()[i]);
+        return PatternPlaces();
+    });
+    for (int card = 1; card <= 36; ++card) {
+        TileWidget* t = tile(card);
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this, [this, t](QPoint at) {
+            QMenu menu(this);
+            connect(menu.addAction(QStringLiteral("Als Person wählen")), &QAction::triggered, this,
+                    [this, t] { chooseQuerent(t->card()); });
+            menu.exec(t->mapToGlobal(at));
+        });
+    }
 }
 
 QFont Form_tafel::controlFont() {
@@ -215,7 +228,7 @@ void Form_tafel::load() {
     m_kombitext->setBackColor(paneColor);
     TableauPane::applyPreset(*m_tafeltext);
     TableauPane::applyPreset(*m_kombitext);
-    m_notebook->showGuide();
+    m_notebook->load();
     showMarks(TableauPattern::all()[0]);
     setTilePointers();
     table().scatter();
@@ -226,6 +239,7 @@ void Form_tafel::showMarks(const TableauPattern& pattern) {
         mark->setVisible(pattern.sevenPlaces);
     for (QWidget* mark : std::as_const(m_nineMarks))
         mark->setVisible(pattern.nineBands);
+    m_grid->setAvailable(&pattern == &TableauPattern::all()[0]);
 }
 
 void Form_tafel::showIntroduction() {
@@ -233,6 +247,7 @@ void Form_tafel::showIntroduction() {
         RichTextView::Batch batch(*m_tafeltext);
         m_tafeltext->loadFile(contentPath(TableauPattern::all()[0].instructions));
         TableauPane::applyPreset(*m_tafeltext);
+        m_tafeltext->setShowing({});
     }
     RichTextView::Batch batch(*m_kombitext);
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
@@ -240,20 +255,32 @@ void Form_tafel::showIntroduction() {
     TableauPane::applyPreset(*m_kombitext);
 }
 
+bool Form_tafel::mayClose() {
+    return UnsavedWork::mayLetGo(host().dialogs(), {m_notebook});
+}
+
 void Form_tafel::choosePattern(int index) {
+    if (!UnsavedWork::mayLetGo(host().dialogs(), {m_notebook})) {
+        QRadioButton* former = m_patterns[std::size_t(m_pattern)];
+        const QSignalBlocker blocker(former->group());
+        former->setChecked(true);
+        return;
+    }
+    m_pattern = index;
     const TableauPattern& pattern = TableauPattern::all()[std::size_t(index)];
     showMarks(pattern);
     m_tafeltext->setBackColor(paneColor);
     m_kombitext->setBackColor(paneColor);
     TableauPane::show(*m_tafeltext, contentPath(pattern.instructions));
+    m_tafeltext->setShowing({});
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     m_combinationFile = TableauPane::show(*m_kombitext, combinationIntro) ? combinationIntro : QString();
     m_notebook->showGuide();
+    placesChanged();
 }
 
 void Form_tafel::markQuerent(CardTile& tile) const {
-    const bool querent = (tile.card == 29 && m_frau->isChecked()) || (tile.card == 28 && m_mann->isChecked());
-    if (!querent || tile.picture.isNull()) return;
+    if (tile.card != m_grid->deal().querent() || tile.picture.isNull()) return;
     // A red strip along the right and lower edges. The tile is sized from its picture, not from
     // its former size, so that it never grows on repeated turns.
     tile.backColor = querentColor;
@@ -263,7 +290,17 @@ void Form_tafel::markQuerent(CardTile& tile) const {
 }
 
 void Form_tafel::showTurnedCard(int card) {
-    TableauPane::show(*m_tafeltext, contentPath(ContentStore::shortTextPath(card)), TableauPane::Bold::Off);
+    TableauDeal& deal = m_grid->deal();
+    deal.fit(card); // a dealt card stays on its place
+    {
+        RichTextView::Batch batch(*m_tafeltext);
+        TableauPane::show(*m_tafeltext, contentPath(ContentStore::shortTextPath(card)), TableauPane::Bold::Off);
+        if (deal.full()) {
+            TableauReadingText::append(*m_tafeltext, TableauReading::of(deal.layout(), card));
+            m_tafeltext->setSelStart(0);
+        }
+    }
+    m_tafeltext->setShowing(CardCatalogue::spokenCard(card));
     m_kapitel->setText(QString::number(card));
     m_kombiliste->clear();
     m_kombiliste->addItems(CombinationList::labels(card));
@@ -278,13 +315,66 @@ void Form_tafel::showListText(const QString& text) {
 
 void Form_tafel::chooseCombination(int index) {
     const int card = currentCard();
-    const int partner = CombinationList::partner(card, m_kombiliste->itemText(index));
+    showPair(card, CombinationList::partner(card, m_kombiliste->itemText(index)));
+}
+
+void Form_tafel::showPair(int card, int partner) {
     RichTextView::Batch batch(*m_kombitext);
     m_kombitext->setText(QString());
     m_combinationFile.clear();
     if (partner) {
         const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
-        if (m_kombitext->loadFile(path)) m_combinationFile = path;
+        if (m_kombitext->loadFile(path)) setCombinationFile(path);
     }
     TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
+}
+
+void Form_tafel::setCombinationFile(const QString& path) {
+    m_combinationFile = path;
+    m_combinationState = FileState::of(path);
+}
+
+void Form_tafel::chooseQuerent(int card) {
+    TableauDeal& deal = m_grid->deal();
+    const int former = deal.querent();
+    deal.setQuerent(card);
+    // The mark moves from the former querent's face to the new one's.
+    for (const int c : {former, card})
+        if (table().tile(c).turn == TurnState::Turned) {
+            table().showFace(c);
+            deal.fit(c);
+        }
+    if (deal.full() && currentCard()) showTurnedCard(currentCard());
+}
+
+bool Form_tafel::dropOnPlace(TileWidget& tile, QPoint pointer) {
+    TableauDeal& deal = m_grid->deal();
+    if (deal.drop(tile.card(), Twips::fromPixels(pointer.x(), zoom()), Twips::fromPixels(pointer.y(), zoom()))) return true;
+    // A click on a face-up card of the full tableau shows its reading; the drop goes on as on any table.
+    if (deal.full() && childAt(pointer) == &tile && table().tile(tile.card()).turn == TurnState::Turned)
+        showTurnedCard(tile.card());
+    return false;
+}
+
+QByteArray Form_tafel::withLayout(const QByteArray& rtf) const {
+    const TableauDeal& deal = m_grid->deal();
+    return deal.inUse() ? TableauLayoutFile::withLayout(rtf, deal.layout()) : rtf;
+}
+
+void Form_tafel::openLayout(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const std::optional<TableauLayout> layout = TableauLayoutFile::read(file.readAll());
+    if (!layout) return;
+    if (!m_patterns[0]->isChecked()) {
+        // The grand tableau's own pattern with its instructions; the opened notes stay.
+        const QSignalBlocker quiet(m_patternGroup);
+        m_patterns[0]->setChecked(true);
+        m_pattern = 0;
+        showMarks(TableauPattern::all()[0]);
+        TableauPane::show(*m_tafeltext, contentPath(TableauPattern::all()[0].instructions));
+    }
+    if (layout->querent == 29) m_frau->setChecked(true);
+    if (layout->querent == 28) m_mann->setChecked(true);
+    m_grid->open(*layout);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/filestate.h"
 #include "table/cardtableform.h"
 
 #include <array>
 
+class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class RichTextView;
+class TableauGridPanel;
 class TableauNotebook;
 struct TableauPattern;
 
@@ -20,13 +23,24 @@ public:
     explicit Form_tafel(AppHost& host);
 
     void load() override;
+    // Unsaved notes are asked about first.
+    bool mayClose() override;
     // What every opening from the menu shows, whatever pattern is chosen: the tableau's
     // instructions and the combination instructions.
     void showIntroduction();
-    // What choosing the pattern's option button does (an index into TableauPattern::all()).
+    // What choosing the pattern's option button does (an index into TableauPattern::all()). With
+    // unsaved notes the user is asked first; kept, they keep the former pattern chosen.
     void choosePattern(int index);
     // What choosing an entry of the combination list does.
     void chooseCombination(int index);
+    // The text of the pair (card, partner) in the combination pane, as choosing it from the list shows it.
+    void showPair(int card, int partner);
+    // "Als Person wählen": the card is read as the querent's from now on.
+    void chooseQuerent(int card);
+    // The reading file's RTF with the dealt tableau kept in it, when the cards are dealt.
+    QByteArray withLayout(const QByteArray& rtf) const;
+    // Lays out the cards as the reading file keeps them; a file that keeps no layout leaves them.
+    void openLayout(const QString& path);
 
     RichTextView* shortTextPane() const { return m_tafeltext; }
     RichTextView* combinationPane() const { return m_kombitext; }
@@ -35,15 +49,23 @@ public:
     QRadioButton* womanOption() const { return m_frau; }
     QRadioButton* manOption() const { return m_mann; }
     TableauNotebook& notebook() const { return *m_notebook; }
+    TableauGridPanel& grid() const { return *m_grid; }
 
     // The card turned last; 0 before the first turn.
     int currentCard() const;
     // The file whose text the combination pane holds: the one it loaded last, unless the pane was
     // emptied since without a file taking its place.
     QString combinationFile() const { return m_combinationFile; }
+    // What that file was like when the pane loaded it.
+    const FileState& combinationFileState() const { return m_combinationState; }
+    // After the pane's text was written to path, which it holds from then on.
+    void setCombinationFile(const QString& path);
 
     // The font of the window's buttons and option buttons.
     static QFont controlFont();
+
+protected:
+    bool dropOnPlace(TileWidget& tile, QPoint pointer) override;
 
 private:
     QString contentPath(const QString& relativePath) const;
@@ -62,5 +84,9 @@ private:
     QList<QWidget*> m_sevenMarks;
     QList<QWidget*> m_nineMarks;
     TableauNotebook* m_notebook;
+    TableauGridPanel* m_grid;
+    QButtonGroup* m_patternGroup;
+    int m_pattern = 0; // the chosen one
     QString m_combinationFile;
+    FileState m_combinationState;
 };

@@ -1,20 +1,22 @@
 #include "table/readingform.h"
 
+#include "core/cardcatalogue.h"
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "richtext/richtextview.h"
 #include "table/readingpane.h"
 
-ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips,
-                         const QString& paneName, double paneHeightTwips)
-    : CardTableForm(host, geometry, widthTwips, heightTwips), m_text(new RichTextView(this))
+ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, const QString& paneName,
+                         double paneHeightTwips)
+    : CardTableForm(host, geometry), m_text(new RichTextView(this))
 {
     m_text->setObjectName(paneName);
     place(m_text, QRectF(14880, 960, 6615, paneHeightTwips));
     m_text->setPaneName(QStringLiteral("Kartentext"),
                         QStringLiteral("Die Anleitung des Legemusters, nach jedem Aufdecken der Text der Karte"));
     table().setContinuation([this](int card) {
-        ReadingPane::show(*m_text, this->host().content().contentPath(ContentStore::cardTextPath(card)));
+        ReadingPane::show(*m_text, this->host().content().contentPath(ContentStore::cardTextPath(card)),
+                          CardCatalogue::spokenCard(card));
     });
 }
 

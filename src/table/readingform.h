@@ -9,8 +9,7 @@ class RichTextView;
 class ReadingForm : public CardTableForm {
     Q_OBJECT
 public:
-    ReadingForm(AppHost& host, const TableGeometry& geometry, double widthTwips, double heightTwips,
-                const QString& paneName, double paneHeightTwips);
+    ReadingForm(AppHost& host, const TableGeometry& geometry, const QString& paneName, double paneHeightTwips);
 
     // Maximizes the main window, colours the pane, shuffles the deck.
     void load() override;

@@ -12,12 +12,13 @@ void applyPreset(RichTextView& pane)
     TextPresets::appendFooter(pane, QStringLiteral("\r\n\r\n"));
 }
 
-bool show(RichTextView& pane, const QString& path)
+bool show(RichTextView& pane, const QString& path, const QString& showing)
 {
     RichTextView::Batch batch(pane);
     if (!pane.loadFile(path))
         return false;
     applyPreset(pane);
+    pane.setShowing(showing);
     return true;
 }
 

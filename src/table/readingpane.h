@@ -11,8 +11,9 @@ namespace ReadingPane {
 // Applied right after a file was loaded, while the caret stands at the start.
 void applyPreset(RichTextView& pane);
 
-// Loads the file and applies the preset. A file that cannot be read leaves the pane as it was,
-// without a second footer.
-bool show(RichTextView& pane, const QString& path);
+// Loads the file and applies the preset; the pane then tells assistive technology what it shows
+// (RichTextView::setShowing), nothing beyond its name for instructions. A file that cannot be read
+// leaves the pane as it was, without a second footer.
+bool show(RichTextView& pane, const QString& path, const QString& showing = {});
 
 } // namespace ReadingPane

@@ -2,7 +2,9 @@
 
 #include "core/contentstore.h"
 #include "core/dialogs.h"
+#include "core/draft.h"
 #include "core/notebookfiles.h"
+#include "core/systemerror.h"
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/keyboardcontrols.h"
@@ -11,7 +13,6 @@
 #include "table/tableaupane.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,6 +28,20 @@ void setBackground(QWidget* w, const QColor& color) {
 }
 
 } // namespace
+
+const QString TableauNotebook::draftPath = QStringLiteral("\\entwuerfe\\notizbuch.rtf");
+
+template <class Command>
+QPushButton* TableauNotebook::addButton(const char* name, const QString& caption, const QRectF& place,
+                                        Command command) {
+    auto* button = new QPushButton(caption, &m_form);
+    button->setObjectName(QLatin1String(name));
+    m_form.place(button, place);
+    m_form.setControlFont(button, Form_tafel::controlFont());
+    KeyboardControls::pressWithEnter(*button);
+    connect(button, &QPushButton::clicked, this, command);
+    return button;
+}
 
 TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     : QObject(&form), m_form(form), m_host(host), m_protokoll(new RichTextView(&form)),
@@ -72,6 +87,13 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     m_protokoll->setPaneName(QStringLiteral("Notizbuch"));
     m_protokoll->setBaseFont(QStringLiteral("Arial"), 11); // for the plain template and what is typed into it
     m_protokoll->setText(QStringLiteral("Protokoll"));
+    m_draft = new Draft(host.content(), draftPath, [this] { return m_protokoll->textRtf(); }, this);
+    connect(m_protokoll, &RichTextView::contentsChanged, this, [this] {
+        if (hasUnsavedText()) m_draft->schedule();
+    });
+    connect(m_protokoll, &RichTextView::modificationChanged, this, [this](bool modified) {
+        if (!modified) m_draft->remove();
+    });
 
     QPushButton* date = addButton("Com_datum", QStringLiteral("Datum"), QRectF(23760, 9600, 1095, 375),
                                   &TableauNotebook::insertDate);
@@ -85,21 +107,48 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
               &TableauNotebook::save);
 }
 
-QPushButton* TableauNotebook::addButton(const char* name, const QString& caption, const QRectF& place,
-                                        void (TableauNotebook::*command)()) {
-    auto* button = new QPushButton(caption, &m_form);
-    button->setObjectName(QLatin1String(name));
-    m_form.place(button, place);
-    m_form.setControlFont(button, Form_tafel::controlFont());
-    KeyboardControls::pressWithEnter(*button);
-    connect(button, &QPushButton::clicked, this, command);
-    return button;
+bool TableauNotebook::fillWithGuide(RichTextView& pane) const {
+    RichTextView::Batch batch(pane);
+    if (!pane.loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\anleitung-editor.rtf"))))
+        return false;
+    TableauPane::applyPreset(pane);
+    return true;
+}
+
+void TableauNotebook::load() {
+    fillWithGuide(*m_protokoll);
+    markKept();
 }
 
 void TableauNotebook::showGuide() {
-    RichTextView::Batch batch(*m_protokoll);
-    m_protokoll->loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\anleitung-editor.rtf")));
-    TableauPane::applyPreset(*m_protokoll);
+    // A guide that cannot be read leaves the notes in place.
+    if (m_protokoll->replaceUndoably([this](RichTextView& pane) { return fillWithGuide(pane); }))
+        markKept();
+}
+
+void TableauNotebook::markKept() {
+    m_protokoll->setModified(false);
+    m_draft->remove();
+}
+
+void TableauNotebook::restoreDraft() {
+    const QString path = m_draft->path();
+    if (!m_protokoll->replaceUndoably([&](RichTextView& pane) { return pane.loadFile(path); })) return;
+    m_protokoll->setModified(true);
+    m_draft->adopt();
+    m_draft->schedule();
+}
+
+bool TableauNotebook::hasUnsavedText() const {
+    return m_protokoll->isModified();
+}
+
+QString TableauNotebook::unsavedName() const {
+    return QStringLiteral("die Notizen der Großen Tafel");
+}
+
+void TableauNotebook::discardUnsaved() {
+    markKept();
 }
 
 void TableauNotebook::insert(const QString& text) {
@@ -124,12 +173,20 @@ void TableauNotebook::insertCombinationText() {
 }
 
 void TableauNotebook::clear() {
-    m_protokoll->setText(QString());
-    m_protokoll->loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\vorlage-legung.txt")));
+    // A template that cannot be read leaves the notebook empty.
+    m_protokoll->replaceUndoably([this](RichTextView& pane) {
+        pane.loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\vorlage-legung.txt")));
+        return true;
+    });
+    markKept();
 }
 
-void TableauNotebook::save() {
-    NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(), m_protokoll->textRtf());
+bool TableauNotebook::save() {
+    if (!NotebookFiles::saveReading(m_host.content(), m_host.dialogs(), m_thema->text(),
+                                    m_form.withLayout(m_protokoll->textRtf())))
+        return false;
+    markKept();
+    return true;
 }
 
 void TableauNotebook::open() {
@@ -139,20 +196,32 @@ void TableauNotebook::open() {
     if (choice.outcome == Dialogs::FileChoice::Outcome::Cancelled) return;
     QString error = choice.error;
     if (choice.outcome == Dialogs::FileChoice::Outcome::Chosen) {
-        // The notes stay until a reading has taken their place.
-        RichTextView::Batch batch(*m_protokoll);
-        if (m_protokoll->loadFile(choice.path)) {
-            TableauPane::applyPreset(*m_protokoll);
-            return;
+        // A reading that cannot be read is reported before anything is asked about the notes.
+        const int unreadable = SystemError::openForReading(choice.path);
+        if (!unreadable) {
+            if (!mayLetGo(dialogs, {this})) return;
+            // The notes stay until a reading has taken their place.
+            bool loaded = false;
+            {
+                RichTextView::Batch batch(*m_protokoll);
+                loaded = m_protokoll->loadFile(choice.path);
+                if (loaded) TableauPane::applyPreset(*m_protokoll);
+            }
+            if (loaded) {
+                m_form.openLayout(choice.path);
+                markKept();
+                return;
+            }
         }
-        QFile file(choice.path);
         error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(choice.path);
-        if (!file.open(QIODevice::ReadOnly)) error += QStringLiteral("\r\n") + file.errorString();
+        if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
     }
     dialogs.inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
 }
 
 void TableauNotebook::saveCombinationText() {
-    NotebookFiles::saveCombinationText(m_host.content(), m_host.dialogs(), m_form.combinationFile(),
-                                       m_form.combinationPane()->text());
+    if (const std::optional<QString> written =
+            NotebookFiles::saveCombinationText(m_host.content(), m_host.dialogs(), m_form.combinationFile(),
+                                               m_form.combinationPane()->text(), m_form.combinationFileState()))
+        m_form.setCombinationFile(*written);
 }

@@ -1,11 +1,12 @@
 #include "table/tilewidget.h"
 
-#include "core/cardcatalogue.h"
 #include "core/twips.h"
 #include "table/cardtable.h"
 #include "table/cardtableform.h"
 #include "table/picturecache.h"
+#include "table/tilecaption.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,9 +22,10 @@ void TileWidget::sync()
 {
     const CardTile& tile = m_table.tile(m_card);
     setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height, m_form.zoom()));
-    // Face down, nothing about the tile may tell its card.
-    setAccessibleName(tile.turn == TurnState::Turned ? CardCatalogue::cardCaption(m_card)
-                                                     : QStringLiteral("Karte, verdeckt"));
+    // Face down, nothing about the tile may tell its card. Qt tells assistive technology of every
+    // name set, so only a change is set: a screen reader then hears what changed.
+    if (const QString name = TileCaption::spoken(m_card, tile.turn, m_form.placeOf(m_card)); name != accessibleName())
+        setAccessibleName(name);
     update();
 }
 
@@ -36,6 +38,12 @@ void TileWidget::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : QColor(64, 0, 0));
     painter.drawPixmap(0, 0, PictureCache::shared().zoomed(tile.picture, m_form.zoom()));
     paintFocus(painter);
+}
+
+void TileWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_form.tileKey(*this, *event))
+        PressableWidget::keyPressEvent(event);
 }
 
 void TileWidget::startDrag(QMouseEvent* event)

@@ -7,8 +7,9 @@ class CardTableForm;
 
 // A card tile Pic1 … Pic36 on a table window. In Automatic a left press starts a drag; in Manual
 // the tile takes presses, double clicks and releases itself. From the keyboard or an assistive
-// tool a press turns it. Its accessible name is "Karte, verdeckt" while it lies face down and the
-// card's caption once it is turned.
+// tool a press turns it, and the table's keys lay it (CardTableForm). Its accessible name tells
+// the card only once it is turned, and the place it lies on; a turn by the keyboard so announces
+// the card to a screen reader.
 class TileWidget : public PressableWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

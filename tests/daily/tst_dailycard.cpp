@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "core/cp1252.h"
+#include "core/dailynumber.h"
 #include "core/diaryfiles.h"
 #include "core/product.h"
 #include "core/randomsource.h"
@@ -15,6 +16,7 @@
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -31,6 +33,8 @@ Q_DECLARE_METATYPE(Qt::MouseButton)
 namespace {
 
 const QByteArray storedDiary = "13.12.2026 - 10:00\r\nWillkommen im Tagebuch!\r\n";
+// What the pane shows of it: saving adds the closing line end again.
+const QString shownDiary = QStringLiteral("13.12.2026 - 10:00\r\nWillkommen im Tagebuch!");
 const QString notice = QStringLiteral("Kein Zugriff ohne Passwort");
 
 struct App {
@@ -107,6 +111,12 @@ QColor colourAt(const RichTextView* pane, int position)
     return c.charFormat().foreground().color();
 }
 
+void type(RichTextView* pane, const QString& text)
+{
+    pane->setFocus();
+    QTest::keyClicks(pane->editor(), text);
+}
+
 } // namespace
 
 class TestDailyCard : public QObject {
@@ -118,6 +128,9 @@ private Q_SLOTS:
     void pressKeepsTheMouseUntilRelease();
     void releasesOnTheWindowSurfaceKeepTheNumber();
     void doubleClickDrawsTwiceAndClearsTheSurface();
+    void keysDrawTheCardOfTheMouseRule_data();
+    void keysDrawTheCardOfTheMouseRule();
+    void lilyAsksForADoodleFirst();
     void lilyShowsTheDailyCardAndClosesTheWindow_data();
     void lilyShowsTheDailyCardAndClosesTheWindow();
     void diaryAtLoad_data();
@@ -128,6 +141,12 @@ private Q_SLOTS:
     void stampReplacesTheSelection_data();
     void stampReplacesTheSelection();
     void closeQuestion();
+    void unchangedDiarySavedIsTheSameFile_data();
+    void unchangedDiarySavedIsTheSameFile();
+    void secondWriterIsAskedAbout_data();
+    void secondWriterIsAskedAbout();
+    void typedTextTakesTheInk_data();
+    void typedTextTakesTheInk();
 };
 
 void TestDailyCard::opensFromTheMenuAndTheWelcomeWindow()
@@ -258,6 +277,76 @@ void TestDailyCard::doubleClickDrawsTwiceAndClearsTheSurface()
     QVERIFY(qAlpha(surface->canvas().layer().pixel(50, 50)) > 0);
 }
 
+void TestDailyCard::keysDrawTheCardOfTheMouseRule_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // arrow keys before Enter
+    QTest::addColumn<QPointF>("release");  // where they lead, in pixels of the 427 × 249 surface
+    QTest::addColumn<int>("term");
+    QTest::newRow("Enter at once: the middle") << QList<int>{} << QPointF(213.5, 124.5) << 17;
+    QTest::newRow("right, right, down") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+                                        << QPointF(223.5, 129.5) << 40;
+    QTest::newRow("held left to the edge") << QList<int>(60, Qt::Key_Left) << QPointF(0, 124.5) << 1;
+    QTest::newRow("held down to the edge") << QList<int>(40, Qt::Key_Down) << QPointF(213.5, 248) << 153;
+    QTest::newRow("up and back") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Down} << QPointF(213.5, 119.5) << 99;
+}
+
+void TestDailyCard::keysDrawTheCardOfTheMouseRule()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QPointF, release);
+    QFETCH(int, term);
+    App app;
+    Form_tageskarte* form = app.open();
+    DoodleSurface* surface = form->drawingSurface();
+    QCOMPARE(surface->size(), QSize(427, 249));
+    QApplication::setActiveWindow(&app.window);
+    // The mouse released there first.
+    RandomSource::shared().script({termValue(term)});
+    send(surface, QEvent::MouseButtonPress, release);
+    send(surface, QEvent::MouseButtonRelease, release);
+    const int card = form->cardNumber();
+    QCOMPARE(card, DailyNumber::cardNumber(release.x() * 15, release.y() * 15, term));
+    surface->clear();
+
+    surface->setFocus(Qt::TabFocusReason);
+    QVERIFY(surface->hasFocus());
+    RandomSource::shared().script({termValue(term)});
+    for (int key : keys)
+        QTest::keyClick(surface, Qt::Key(key));
+    QTest::keyClick(surface, Qt::Key_Return);
+    QCOMPARE(RandomSource::shared().scriptedLeft(), 0);
+    QCOMPARE(form->cardNumber(), card);
+    QCOMPARE(inked(surface->canvas().layer()) > 0, !keys.isEmpty());
+    QCOMPARE(surface->canvas().currentPoint(), release);
+
+    // The pen is up again: a move of the mouse draws nothing.
+    surface->clear();
+    send(surface, QEvent::MouseMove, QPointF(50, 50));
+    QCOMPARE(inked(surface->canvas().layer()), 0);
+    // Delete erases as a double click does.
+    QTest::keyClick(surface, Qt::Key_Right);
+    QVERIFY(inked(surface->canvas().layer()) > 0);
+    QTest::keyClick(surface, Qt::Key_Delete);
+    QCOMPARE(inked(surface->canvas().layer()), 0);
+}
+
+void TestDailyCard::lilyAsksForADoodleFirst()
+{
+    App app;
+    QPointer<Form_tageskarte> form = app.open();
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(form->lily())->text(QAccessible::Description);
+    };
+    QVERIFY2(description().startsWith(QStringLiteral("Zuerst auf der Malfläche malen")), qPrintable(description()));
+    QVERIFY(form->drawingSurface()->toolTip().startsWith(QStringLiteral("Zuerst hier malen")));
+    QCOMPARE(form->lily()->toolTip(), QStringLiteral("Doppelklick öffnet Tageskarte"));
+    RandomSource::shared().script({termValue(5)});
+    form->drawingSurface()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->drawingSurface(), Qt::Key_Return);
+    QVERIFY(!description().contains(QStringLiteral("Zuerst")));
+    QVERIFY(form->drawingSurface()->toolTip().isEmpty());
+}
+
 void TestDailyCard::lilyShowsTheDailyCardAndClosesTheWindow_data()
 {
     QTest::addColumn<bool>("released");
@@ -292,7 +381,7 @@ void TestDailyCard::diaryAtLoad_data()
     QTest::addColumn<bool>("diaryThere");
     QTest::addColumn<bool>("open");
     QTest::addColumn<QString>("text");
-    const QString stored = Cp1252::decode(storedDiary);
+    const QString stored = shownDiary;
     QTest::newRow("password file holds the initial text")
         << QByteArray("lichtbar\r\n") << true << true << stored;
     QTest::newRow("other password") << QByteArray("geheim\r\n") << true << false << notice;
@@ -354,13 +443,13 @@ void TestDailyCard::openButton()
     QCOMPARE(app.dialogs->shown.size(), 2);
     QCOMPARE(app.dialogs->shown[1].text, QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet."));
     QCOMPARE(diary->state(), DiaryPanel::State::Open);
-    QCOMPARE(diary->pane()->text(), Cp1252::decode(storedDiary));
+    QCOMPARE(diary->pane()->text(), shownDiary);
     QCOMPARE(colourAt(diary->pane(), 0), QColor(17, 34, 117));
 
     // Opening again reloads the stored diary and drops the edits.
     diary->pane()->setSelText(QStringLiteral("ungespeichert "));
     app.button("Com_oeffnen")->click();
-    QCOMPARE(diary->pane()->text(), Cp1252::decode(storedDiary));
+    QCOMPARE(diary->pane()->text(), shownDiary);
 }
 
 void TestDailyCard::lockedSaveWritesNothing()
@@ -403,7 +492,7 @@ void TestDailyCard::openSaveWritesThePlainText()
         ->findChild<QLineEdit*>(QStringLiteral("zugang"))
         ->setText(QStringLiteral("lichtbar"));
     app.button("Com_oeffnen")->click();
-    QCOMPARE(diary->pane()->text(), QStringLiteral("Erster Tag\r\nGrüße\r\n"));
+    QCOMPARE(diary->pane()->text(), QStringLiteral("Erster Tag\r\nGrüße"));
     QTextCursor c(const_cast<QTextDocument*>(diary->pane()->document()));
     c.setPosition(1);
     QVERIFY(c.charFormat().fontWeight() != QFont::Bold);
@@ -418,9 +507,9 @@ void TestDailyCard::stampReplacesTheSelection_data()
     const QString stamp = QStringLiteral("24.12.2009 - 18:05");
     QTest::newRow("selection replaced")
         << QByteArray("lichtbar") << 20 << 10
-        << QStringLiteral("13.12.2026 - 10:00\r\n") + stamp + QStringLiteral(" im Tagebuch!\r\n");
+        << QStringLiteral("13.12.2026 - 10:00\r\n") + stamp + QStringLiteral(" im Tagebuch!");
     QTest::newRow("inserted at the caret")
-        << QByteArray("lichtbar") << 0 << 0 << stamp + Cp1252::decode(storedDiary);
+        << QByteArray("lichtbar") << 0 << 0 << stamp + shownDiary;
     QTest::newRow("locked diary too")
         << QByteArray("geheim") << 5 << 0
         << QStringLiteral("Kein ") + stamp + QStringLiteral("Zugriff ohne Passwort");
@@ -449,9 +538,9 @@ void TestDailyCard::closeQuestion()
     App app;
     QPointer<Form_tageskarte> form = app.open();
     DiaryPanel* diary = form->diary();
-    diary->pane()->setSelText(QStringLiteral("ungespeichert "));
     diary->passwordBox()->setText(QStringLiteral("anders"));
 
+    // Nothing unsaved: the window's own question (unsaved text is asked about in its place).
     app.button("Com_schliessen")->click(); // answered No
     QCOMPARE(app.dialogs->shown.size(), 1);
     QCOMPARE(app.dialogs->shown[0].kind, QStringLiteral("ask"));
@@ -459,7 +548,7 @@ void TestDailyCard::closeQuestion()
     QCOMPARE(app.dialogs->shown[0].text, QStringLiteral("Tagebuch schließen? Alles gespeichert?"));
     QApplication::processEvents();
     QVERIFY(form);
-    QVERIFY(diary->pane()->text().startsWith(QStringLiteral("ungespeichert ")));
+    QCOMPARE(diary->pane()->text(), shownDiary);
     QCOMPARE(diary->passwordBox()->text(), QStringLiteral("anders"));
     QVERIFY(!app.window.threeCardsForm());
 
@@ -469,6 +558,91 @@ void TestDailyCard::closeQuestion()
     QVERIFY(app.window.threeCardsForm());
     QCOMPARE(app.window.area()->activeSubWindow(), MDIForm1::subWindowOf(app.window.threeCardsForm()));
     QCOMPARE(app.storedBytes(), storedDiary);
+}
+
+void TestDailyCard::unchangedDiarySavedIsTheSameFile_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("as the program writes it") << storedDiary;
+    // Plain text, whatever it begins with: no line is lost to an RTF reader.
+    QTest::newRow("beginning like RTF") << QByteArray("{\\rtf1\\ansi {\\b fett}}\r\nzweite Zeile\r\n\r\ndritte }\r\n");
+    QTest::newRow("every byte of the code page") << QByteArray("\x80\x81\x8d\x8f\x90\x9d\xe4\xf6\xfc\xdf\xff\r\n");
+    QTest::newRow("empty lines at its end") << QByteArray("Eintrag\r\n\r\n\r\n");
+    QTest::newRow("an empty diary") << QByteArray("\r\n");
+}
+
+void TestDailyCard::unchangedDiarySavedIsTheSameFile()
+{
+    QFETCH(QByteArray, stored);
+    App app;
+    app.content.write(DiaryFiles::diaryPath, stored);
+    DiaryPanel* diary = app.open()->diary();
+    QCOMPARE(diary->state(), DiaryPanel::State::Open);
+    for (int round = 0; round < 2; ++round) {
+        app.button("Com_speichern")->click();
+        QCOMPARE(app.dialogs->shown.last().text, QStringLiteral("Ihr Tagebuch wurde gespeichert"));
+        QCOMPARE(app.storedBytes(), stored);
+    }
+}
+
+void TestDailyCard::secondWriterIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("Ja overwrites") << true;
+    QTest::newRow("Nein writes nothing") << false;
+}
+
+void TestDailyCard::secondWriterIsAskedAbout()
+{
+    QFETCH(bool, overwrite);
+    App app;
+    DiaryPanel* diary = app.open()->diary();
+    type(diary->pane(), QStringLiteral("hier "));
+    // A second copy of the program saved its own entry meanwhile.
+    const QByteArray theirs = storedDiary + "Eintrag der zweiten Kopie\r\n";
+    app.content.write(DiaryFiles::diaryPath, theirs);
+    app.dialogs->answers = {overwrite};
+    app.button("Com_speichern")->click();
+    QCOMPARE(app.dialogs->shown[0].kind, QStringLiteral("ask"));
+    QCOMPARE(app.dialogs->shown[0].title, QStringLiteral("Abfrage"));
+    QCOMPARE(app.dialogs->shown[0].text,
+             QStringLiteral("Ihr Tagebuch wurde seit dem Öffnen von einem anderen Programm geändert.\r\n"
+                            "Trotzdem überschreiben?"));
+    QCOMPARE(app.storedBytes(), overwrite ? "hier " + storedDiary : theirs);
+    QCOMPARE(diary->pane()->text(), QStringLiteral("hier ") + shownDiary);
+    QCOMPARE(diary->hasUnsavedText(), !overwrite);
+    QCOMPARE(app.dialogs->shown.size(), overwrite ? 2 : 1);
+    if (overwrite) {
+        // Saved, the file is the pane's again: the next save asks nothing.
+        app.button("Com_speichern")->click();
+        QCOMPARE(app.dialogs->shown.size(), 3);
+    }
+}
+
+void TestDailyCard::typedTextTakesTheInk_data()
+{
+    QTest::addColumn<int>("key"); // pressed at the very end before typing; 0 for none
+    QTest::newRow("a new line at the end") << int(Qt::Key_Return);
+    QTest::newRow("at the end") << 0;
+}
+
+void TestDailyCard::typedTextTakesTheInk()
+{
+    QFETCH(int, key);
+    App app;
+    RichTextView* pane = app.open()->diary()->pane();
+    pane->setFocus();
+    QTest::keyClick(pane->editor(), Qt::Key_End, Qt::ControlModifier);
+    if (key)
+        QTest::keyClick(pane->editor(), Qt::Key(key));
+    QTest::keyClicks(pane->editor(), QStringLiteral("neu"));
+    QVERIFY(pane->text().endsWith(QStringLiteral("neu")));
+    // The colour the text is drawn in: its own, or the pane's for text without one.
+    const QTextCharFormat format = pane->editor()->textCursor().charFormat();
+    const QColor drawn = format.hasProperty(QTextFormat::ForegroundBrush)
+                             ? format.foreground().color()
+                             : pane->editor()->palette().color(QPalette::Text);
+    QCOMPARE(drawn, QColor(17, 34, 117));
 }
 
 QTEST_MAIN(TestDailyCard)

@@ -161,7 +161,8 @@ void TestDailyRules::failedSaveSaysFehler()
     QVERIFY(QFileInfo(content.path(DiaryFiles::diaryPath)).isDir());
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].title, Product::appTitle);
-    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Fehler"));
+    // The title stays; the reason follows.
+    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Fehler\r\nAn Stelle der Datei liegt ein Ordner."));
     QCOMPARE(dialogs.shown[0].icon, Dialogs::Icon::None);
 }
 

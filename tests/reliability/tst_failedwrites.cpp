@@ -1,55 +1,60 @@
-// Every writer of the program made to fail: the file it would replace stays byte for byte as it
-// was, and the user is told.
+// Every writer of the program made to fail, or to meet something in its way: the file it would
+// replace stays byte for byte as it was, nothing is written outside its folder, and the user is told
+// why, in German.
 
 #include "core/clock.h"
 #include "core/diaryfiles.h"
 #include "core/notebookfiles.h"
 #include "core/product.h"
+#include "core/systemerror.h"
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
 namespace {
 
-enum class Failure { ReadOnlyFolder, DirectoryInTheWay, DiskFull };
+enum class Failure { ReadOnlyFolder, DirectoryInTheWay, FileSizeLimit, LinkInTheWay, LongName };
 
 struct Writer {
     QString file; // the relative path it writes
     std::function<void(const ContentStore&, Dialogs&)> write;
     QString errorTitle;
+    QString errorText; // before the reason
 };
 
 const QDateTime christmasEvening(QDate(2024, 12, 24), QTime(18, 5));
+const QString longText(4000, QLatin1Char('x'));
 
-Writer writer(const QString& name)
+Writer writer(const QString& name, const QString& theme = QStringLiteral("Beruf"))
 {
-    const QString longText(4000, QLatin1Char('x'));
     if (name == QLatin1String("diary"))
         return {DiaryFiles::diaryPath,
-                [longText](const ContentStore& c, Dialogs& d) { DiaryFiles::saveDiary(c, d, longText); },
-                Product::appTitle};
+                [](const ContentStore& c, Dialogs& d) { DiaryFiles::saveDiary(c, d, longText); },
+                Product::appTitle, QStringLiteral("Fehler\r\n")};
     if (name == QLatin1String("pair text"))
         return {QStringLiteral("\\texte\\12-33.txt"),
-                [longText](const ContentStore& c, Dialogs& d) {
+                [](const ContentStore& c, Dialogs& d) {
                     NotebookFiles::saveCombinationText(c, d, c.contentPath(QStringLiteral("\\texte\\12-33.txt")),
                                                        longText);
                 },
-                QStringLiteral("Fehler!")};
-    return {QStringLiteral("\\legung\\legung_Beruf_24.12.2024-18-05.rtf"),
-            [longText](const ContentStore& c, Dialogs& d) {
-                NotebookFiles::saveReading(c, d, QStringLiteral("Beruf"), "{\\rtf1 " + longText.toLatin1() + "}");
+                QStringLiteral("Fehler!"), QString()};
+    return {QStringLiteral("\\legung\\") + NotebookFiles::readingFileName(theme, christmasEvening),
+            [theme](const ContentStore& c, Dialogs& d) {
+                NotebookFiles::saveReading(c, d, theme, "{\\rtf1 " + longText.toLatin1() + "}");
             },
-            QStringLiteral("Fehler!")};
+            QStringLiteral("Fehler!"), QString()};
 }
 
 QByteArray bytesOf(const QString& path)
@@ -58,9 +63,10 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// While it lives, no file may grow beyond a few bytes, as on a full disk.
-struct FullDisk {
-    FullDisk()
+// While it lives, no file may grow beyond a few bytes. The program lets the system's signal for it
+// pass (see the test that starts the program under such a limit); here the test does the same.
+struct FileSizeLimit {
+    FileSizeLimit()
     {
         oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &unlimited);
@@ -68,7 +74,7 @@ struct FullDisk {
         limit.rlim_cur = 64;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FullDisk()
+    ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &unlimited);
         std::signal(SIGXFSZ, oldHandler);
@@ -90,10 +96,18 @@ void TestFailedWrites::earlierFileStaysWhole_data()
 {
     QTest::addColumn<QString>("writerName");
     QTest::addColumn<Failure>("failure");
+    // The reason told; 0 when the writer gets past it: a reading takes the next free name.
+    QTest::addColumn<int>("reason");
     for (const char* name : {"diary", "pair text", "reading"}) {
-        QTest::addRow("%s, read-only folder", name) << QString::fromLatin1(name) << Failure::ReadOnlyFolder;
-        QTest::addRow("%s, a folder in the way", name) << QString::fromLatin1(name) << Failure::DirectoryInTheWay;
-        QTest::addRow("%s, disk full", name) << QString::fromLatin1(name) << Failure::DiskFull;
+        const bool reading = QByteArray(name) == "reading";
+        const QString n = QString::fromLatin1(name);
+        QTest::addRow("%s, read-only folder", name) << n << Failure::ReadOnlyFolder << EACCES;
+        QTest::addRow("%s, a folder in the way", name) << n << Failure::DirectoryInTheWay << (reading ? 0 : EISDIR);
+        QTest::addRow("%s, file-size limit", name) << n << Failure::FileSizeLimit << EFBIG;
+        if (reading) {
+            QTest::addRow("%s, a link in the way", name) << n << Failure::LinkInTheWay << 0;
+            QTest::addRow("%s, a name too long", name) << n << Failure::LongName << ENAMETOOLONG;
+        }
     }
 }
 
@@ -101,45 +115,74 @@ void TestFailedWrites::earlierFileStaysWhole()
 {
     QFETCH(QString, writerName);
     QFETCH(Failure, failure);
+    QFETCH(int, reason);
     if (failure == Failure::ReadOnlyFolder && geteuid() == 0)
         QSKIP("permissions do not stop the superuser from writing");
 
-    const Writer w = writer(writerName);
+    const Writer w = writer(writerName, failure == Failure::LongName ? QString(300, QLatin1Char('x'))
+                                                                     : QStringLiteral("Beruf"));
     ContentFixture content;
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("fremd.txt"));
+    const QByteArray theirs = "gehoert jemand anderem\r\n";
     const QString path = content.path(w.file);
+    const QString folder = QFileInfo(path).path();
     const QByteArray earlier = "frueher\r\n";
-    if (failure == Failure::DirectoryInTheWay)
+    if (failure == Failure::DirectoryInTheWay) {
         QVERIFY(QDir().mkpath(path));
-    else
+    } else if (failure == Failure::LinkInTheWay) {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(theirs) == theirs.size());
+        file.close();
+        QVERIFY(QFile::link(outside, path));
+    } else if (failure != Failure::LongName) {
         content.write(w.file, earlier);
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     Clock::setSource([] { return christmasEvening; });
     FakeDialogs dialogs;
     dialogs.answers = {true};
-    {
-        const QString folder = QFileInfo(path).path();
-        if (failure == Failure::ReadOnlyFolder)
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        if (failure == Failure::DiskFull) {
-            const FullDisk full;
-            w.write(content.store(), dialogs);
-        } else {
-            w.write(content.store(), dialogs);
-        }
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (failure == Failure::ReadOnlyFolder)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (failure == Failure::FileSizeLimit) {
+        const FileSizeLimit limit;
+        w.write(content.store(), dialogs);
+    } else {
+        w.write(content.store(), dialogs);
     }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Clock::setSource({});
 
+    // What lay there stays as it was.
     if (failure == Failure::DirectoryInTheWay)
         QVERIFY(QFileInfo(path).isDir());
-    else
+    else if (failure == Failure::LinkInTheWay)
+        QVERIFY(QFileInfo(path).isSymLink());
+    else if (failure != Failure::LongName)
         QCOMPARE(bytesOf(path), earlier);
-    // No temporary file is left behind beside it.
-    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(),
-             failure == Failure::DirectoryInTheWay ? 0 : 1);
+    QCOMPARE(bytesOf(outside), failure == Failure::LinkInTheWay ? theirs : QByteArray());
+
     QVERIFY(!dialogs.shown.isEmpty());
     const FakeDialogs::Shown& told = dialogs.shown.last();
-    QCOMPARE(told.title, w.errorTitle);
-    QVERIFY(!told.text.isEmpty());
+    const QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (reason) {
+        // No temporary file is left behind beside it.
+        QCOMPARE(after, before);
+        QCOMPARE(told.title, w.errorTitle);
+        QCOMPARE(told.text, w.errorText + SystemError::describe(reason));
+    } else {
+        // The reading took the next free name, a regular file of its own in legung/.
+        const QString next = QFileInfo(path).completeBaseName() + QStringLiteral("_2.rtf");
+        QStringList expected = before;
+        expected << next;
+        expected.sort();
+        QCOMPARE(after, expected);
+        const QFileInfo written(QDir(folder).filePath(next));
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QVERIFY(bytesOf(written.filePath()).contains(longText.toLatin1()));
+        QCOMPARE(told.icon, Dialogs::Icon::Information);
+        QVERIFY(told.text.endsWith(next));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFailedWrites)

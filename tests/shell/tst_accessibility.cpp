@@ -110,6 +110,7 @@ private Q_SLOTS:
     void keysPressCommandButtons();
     void menusOpenFromTheKeyboard_data();
     void menusOpenFromTheKeyboard();
+    void everyMenuHasItsOwnAccessKey();
     void patternChosenWithoutTheMouse_data();
     void patternChosenWithoutTheMouse();
     void clickOnTheChosenPatternReadsItAgain();
@@ -162,7 +163,9 @@ void TestAccessibility::everyControlHasAGermanName() {
         if (auto* button = qobject_cast<QPushButton*>(w))
             QVERIFY2(button->autoDefault(), qPrintable(describe(w) + QStringLiteral(" ignores Enter")));
         if (auto* tile = qobject_cast<TileWidget*>(w)) {
-            QCOMPARE(name, QStringLiteral("Karte, verdeckt"));
+            // Face down a tile tells at most the place it lies on.
+            QVERIFY2(name == QStringLiteral("Karte, verdeckt") || name.startsWith(QStringLiteral("Karte, verdeckt, Platz ")),
+                     qPrintable(name));
             const QString told = name + QLatin1Char(' ') + accessible(tile)->text(QAccessible::Description);
             for (int n = 1; n <= CardCatalogue::cardCount; ++n)
                 QVERIFY2(!told.contains(CardCatalogue::card(n).displayName, Qt::CaseInsensitive),
@@ -267,6 +270,30 @@ void TestAccessibility::menusOpenFromTheKeyboard() {
              shell.window.content().contentPath(ContentStore::cardTextPath(1)));
 }
 
+void TestAccessibility::everyMenuHasItsOwnAccessKey() {
+    Shell shell;
+    QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+    QMenuBar* bar = shell.window.menuBar();
+    QList<QKeySequence> keys;
+    for (QAction* entry : bar->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(entry->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(entry->text()));
+        keys << key;
+        makeActive(shell.window.introForm()->closeButton());
+        QSignalSpy triggered(entry, &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), key[0].key(), key[0].keyboardModifiers());
+        if (QMenu* menu = entry->menu()) {
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(entry->text()));
+            menu->hide();
+            bar->setActiveAction(nullptr);
+        } else {
+            QCOMPARE(triggered.size(), 1);
+        }
+    }
+    QCOMPARE(keys.size(), 8);
+}
+
 void TestAccessibility::patternChosenWithoutTheMouse_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("downs");      // presses of the arrow key from the selected option
@@ -345,7 +372,7 @@ void TestAccessibility::tilesTurnFromTheKeyboard() {
     makeActive(tile);
     QTest::keyClick(tile, Qt::Key_Return);
     QCOMPARE(form->table().tile(12).turn, TurnState::Turned);
-    QCOMPARE(nameOf(tile), QStringLiteral("12 - Vögel"));
+    QCOMPARE(nameOf(tile), QStringLiteral("Karte 12, Vögel, aufgedeckt"));
     QCOMPARE(form->pane()->fileName(), shell.window.content().contentPath(ContentStore::cardTextPath(12)));
 
     // An assistive tool presses the tile.
@@ -353,7 +380,7 @@ void TestAccessibility::tilesTurnFromTheKeyboard() {
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(form->table().tile(30).turn, TurnState::Turned);
-    QCOMPARE(nameOf(form->tile(30)), QStringLiteral("30 - Lilie"));
+    QCOMPARE(nameOf(form->tile(30)), QStringLiteral("Karte 30, Lilie, aufgedeckt"));
     QCOMPARE(accessible(form->tile(30))->role(), QAccessible::Button);
 }
 

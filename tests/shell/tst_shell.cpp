@@ -137,7 +137,7 @@ void TestShell::menuTree()
     const QList<QAction*> top = shell.window.menuBar()->actions();
     QStringList captions;
     for (QAction* a : top)
-        captions << a->text();
+        captions << QString(a->text()).remove(QLatin1Char('&')); // the access keys are marked
     QCOMPARE(captions, (QStringList{"Karten 1 - 18", "Karten 19 - 36", "Kombinationen 1 - 18",
                                     "Kombinationen 19 - 36", "Kartenlegen", "Über", "Spenden", "Beenden"}));
     QCOMPARE(top[0]->menu()->actions().size(), 18);

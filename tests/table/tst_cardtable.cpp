@@ -40,6 +40,8 @@ private Q_SLOTS:
     void scatterDrawsSeventyTwoNumbersInOrder();
     void turnMovesOnceUntilTheNextScatter_data();
     void turnMovesOnceUntilTheNextScatter();
+    void turnKeepsTheTileOnTheWindow_data();
+    void turnKeepsTheTileOnTheWindow();
     void hookRunsBetweenPictureAndOffset();
     void dropOnSurfaceUsesTheSameOffsetFaceDownOrTurned();
     void dragModes();
@@ -120,6 +122,7 @@ void TestCardTable::turnMovesOnceUntilTheNextScatter()
     QList<int> continued;
     t.table.setContinuation([&](int card) { continued.append(card); });
     t.table.scatter();
+    t.table.dropOnSurface(5, 9000, 6000); // well inside, where the offset keeps the tile on the window
     const CardTile before = t.table.tile(5);
 
     t.table.turnTile(5);
@@ -135,9 +138,43 @@ void TestCardTable::turnMovesOnceUntilTheNextScatter()
     QCOMPARE(continued, (QList<int>{5, 5}));
 
     t.table.scatter();
+    t.table.dropOnSurface(5, 9000, 6000);
     const double left = tile.left;
     t.table.turnTile(5);
     QCOMPARE(tile.left, left - dx);
+}
+
+void TestCardTable::turnKeepsTheTileOnTheWindow_data()
+{
+    QTest::addColumn<const TableGeometry*>("geometry");
+    QTest::addColumn<QPointF>("dropped"); // the pointer of the drop before the turn
+    QTest::addColumn<QPointF>("turned");  // the tile's top-left corner after the turn
+    // clang-format off
+    QTest::newRow("three cards, top left") << &TableGeometry::threeCards() << QPointF(600, 900) << QPointF(0, 0);
+    QTest::newRow("three cards, under the top") << &TableGeometry::threeCards() << QPointF(3000, 947)
+                                                << QPointF(3000 - 562 - 613, 0);
+    QTest::newRow("three cards, bottom right") << &TableGeometry::threeCards() << QPointF(22000, 12500)
+                                               << QPointF(22440 - 157 * 15, 12675 - 225 * 15);
+    QTest::newRow("small cross, right edge") << &TableGeometry::smallCross() << QPointF(22100, 6000)
+                                             << QPointF(22185 - 157 * 15, 6000 - 847 - 838);
+    QTest::newRow("tableau, top left") << &TableGeometry::tableau() << QPointF(300, 400) << QPointF(0, 0);
+    QTest::newRow("tableau, bottom") << &TableGeometry::tableau() << QPointF(5000, 12700)
+                                     << QPointF(5000 - 562 - 187, 12765 - 151 * 15);
+    // clang-format on
+}
+
+void TestCardTable::turnKeepsTheTileOnTheWindow()
+{
+    QFETCH(const TableGeometry*, geometry);
+    QFETCH(QPointF, dropped);
+    QFETCH(QPointF, turned);
+    Table t(*geometry);
+    t.table.scatter();
+    t.table.dropOnSurface(9, dropped.x(), dropped.y());
+    t.table.turnTile(9);
+    QCOMPARE(QPointF(t.table.tile(9).left, t.table.tile(9).top), turned);
+    t.table.turnTile(9); // turned again: stays
+    QCOMPARE(QPointF(t.table.tile(9).left, t.table.tile(9).top), turned);
 }
 
 void TestCardTable::hookRunsBetweenPictureAndOffset()

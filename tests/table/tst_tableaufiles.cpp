@@ -3,8 +3,10 @@
 #include "core/cp1252.h"
 #include "core/notebookfiles.h"
 #include "core/product.h"
+#include "core/systemerror.h"
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
+
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +66,7 @@ private Q_SLOTS:
     void readingFileName();
     void saveReading_data();
     void saveReading();
-    void twoSavesInOneMinuteLeaveOneFile();
+    void twoSavesInOneMinuteKeepBoth();
     void failedSaveKeepsTheEarlierReading();
     void pairOfTextFile_data();
     void pairOfTextFile();
@@ -188,19 +190,24 @@ void TestTableauFiles::saveReading() {
     QCOMPARE(shown.icon, Icon::Information);
 }
 
-void TestTableauFiles::twoSavesInOneMinuteLeaveOneFile() {
+void TestTableauFiles::twoSavesInOneMinuteKeepBoth() {
     ContentFixture content;
     FakeDialogs dialogs;
-    {
+    for (const char* text : {"erste", "zweite", "dritte"}) {
         const FixedClock clock(christmasEvening.addSecs(10));
-        NotebookFiles::saveReading(content.store(), dialogs, QStringLiteral("Beruf"), "{\\rtf1 erste}");
+        QVERIFY(NotebookFiles::saveReading(content.store(), dialogs, QStringLiteral("Beruf"),
+                                           QByteArray("{\\rtf1 ") + text + "}"));
     }
-    const FixedClock clock(christmasEvening.addSecs(50));
-    NotebookFiles::saveReading(content.store(), dialogs, QStringLiteral("Beruf"), "{\\rtf1 zweite}");
+    const QString first = QStringLiteral("legung_Beruf_24.12.2024-18-05");
     QCOMPARE(filesBelow(content.path(QStringLiteral("\\legung"))),
-             QStringList{QStringLiteral("legung_Beruf_24.12.2024-18-05.rtf")});
-    QCOMPARE(bytesOf(content.path(QStringLiteral("\\legung\\legung_Beruf_24.12.2024-18-05.rtf"))),
-             QByteArray("{\\rtf1 zweite}\r\n"));
+             (QStringList{first + ".rtf", first + "_2.rtf", first + "_3.rtf"}));
+    QCOMPARE(bytesOf(content.path(QStringLiteral("\\legung\\") + first + ".rtf")), QByteArray("{\\rtf1 erste}\r\n"));
+    QCOMPARE(bytesOf(content.path(QStringLiteral("\\legung\\") + first + "_3.rtf")), QByteArray("{\\rtf1 dritte}\r\n"));
+    // The message names the file really written when it is not the first name.
+    QCOMPARE(dialogs.shown[0].text, QStringLiteral("Die Legung \"Beruf\" wurde im Ordner Legung gespeichert"));
+    QCOMPARE(dialogs.shown[2].text, QStringLiteral("Die Legung \"Beruf\" wurde im Ordner Legung gespeichert\r\n"
+                                                   "Der Name war schon vergeben; die Datei heißt ") +
+                                        first + "_3.rtf");
 }
 
 void TestTableauFiles::failedSaveKeepsTheEarlierReading() {
@@ -226,7 +233,7 @@ void TestTableauFiles::failedSaveKeepsTheEarlierReading() {
              QStringList{QStringLiteral("legung_Beruf_24.12.2024-18-05.rtf")});
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().title, QStringLiteral("Fehler!"));
-    QCOMPARE(dialogs.shown.first().text, qt_error_string(EFBIG));
+    QCOMPARE(dialogs.shown.first().text, SystemError::describe(EFBIG));
     dialogs.shown.clear();
 #endif
     // No folder for the readings: it is made anew, and the reading lands in it.

@@ -474,10 +474,14 @@ void TestTableauWindow::savedReadingOpensWithTextAndFormats() {
 
     notebook->setText(QStringLiteral("anderes"));
     app.dialogs->choices = {{Outcome::Chosen, saved, {}}};
+    app.dialogs->threeWay = {Dialogs::Answer::No};
     app.click("Com_oeffnen");
-    QCOMPARE(app.dialogs->shown.last().kind, QStringLiteral("openFile"));
-    QCOMPARE(app.dialogs->shown.last().title, app.content.store().readingsFolder());
-    QCOMPARE(app.dialogs->shown.last().text, QStringLiteral("*legung*.rtf"));
+    // The reading chosen, the unsaved notes are asked about before it takes their place.
+    QCOMPARE(app.dialogs->shown.last().kind, QStringLiteral("askOrCancel"));
+    const FakeDialogs::Shown& chooser = app.dialogs->shown[app.dialogs->shown.size() - 2];
+    QCOMPARE(chooser.kind, QStringLiteral("openFile"));
+    QCOMPARE(chooser.title, app.content.store().readingsFolder());
+    QCOMPARE(chooser.text, QStringLiteral("*legung*.rtf"));
     QCOMPARE(notebook->text(), QStringLiteral("fett kursiv unterstrichen Grüße"));
     QVERIFY(formatAt(notebook, 0).fontWeight() > QFont::Normal);
     QVERIFY(formatAt(notebook, 5).fontItalic());

@@ -6,6 +6,12 @@ bool FakeDialogs::ask(const QString& title, const QString& text)
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
+Dialogs::Answer FakeDialogs::askOrCancel(const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("askOrCancel"), title, text, Icon::None});
+    return threeWay.isEmpty() ? Answer::No : threeWay.takeFirst();
+}
+
 void FakeDialogs::inform(const QString& title, const QString& text, Icon icon)
 {
     shown.append({QStringLiteral("inform"), title, text, icon});

@@ -11,7 +11,7 @@
 class FakeDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "ask", "inform" or "openFile"
+        QString kind; // "ask", "askOrCancel", "inform" or "openFile"
         QString title;
         QString text;
         Icon icon = Icon::None;
@@ -19,9 +19,11 @@ public:
 
     QList<Shown> shown;
     QList<bool> answers;        // next answers to ask(); No when empty
+    QList<Answer> threeWay;     // next answers to askOrCancel(); No when empty
     QList<FileChoice> choices;  // next answers to openFile(); cancelled when empty
 
     bool ask(const QString& title, const QString& text) override;
+    Answer askOrCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
     FileChoice openFile(const QString& folder, const QString& pattern) override;
 };

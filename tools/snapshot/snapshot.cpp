@@ -20,6 +20,7 @@
 #include "table/form_kartenlegen.h"
 #include "table/form_kleineskreuz.h"
 #include "table/form_tafel.h"
+#include "table/tableaugridpanel.h"
 #include "table/tableaunotebook.h"
 #include "table/tilewidget.h"
 
@@ -92,6 +93,24 @@ Form_tafel& tableauReading(MDIForm1& w, int pattern, const QList<std::pair<int, 
     const int entry = form.combinationList()->findText(pair);
     form.combinationList()->setCurrentIndex(entry);
     form.chooseCombination(entry);
+    return form;
+}
+
+// The whole deck entered through "Eigene Karten" in a fixed mixed order (card 7·N mod 37 on
+// place N), on the layout of the given option; the card's reading shown and a pair of it chosen.
+Form_tafel& ownTableau(MDIForm1& w, const char* option, int readCard, int partner)
+{
+    w.openTableau();
+    Form_tafel& form = *w.tableauForm();
+    form.findChild<QRadioButton*>(QLatin1String(option))->click();
+    form.grid().startOwnCards();
+    QStringList cards;
+    for (int n = 1; n <= 36; ++n)
+        cards << QString::number(7 * n % 37);
+    form.grid().entry()->setText(cards.join(QLatin1Char(' ')));
+    form.grid().enterOwnCards();
+    form.tile(readCard)->press();
+    form.showPair(readCard, partner);
     return form;
 }
 
@@ -184,6 +203,22 @@ const Scene scenes[] = {
      },
      {},
      true},
+    {"tafel-9x4.png", [](MDIForm1& w) { ownTableau(w, "Opt_9x4", 29, 22); }},
+    {"tafel-8x4+4.png", [](MDIForm1& w) { ownTableau(w, "Opt_8x4plus4", 24, 25); }},
+    {"tafel-ausgelegt.png",
+     [](MDIForm1& w) {
+         w.openTableau();
+         w.tableauForm()->grid().dealCards();
+     }},
+    {"tafel-eigene-karten.png",
+     [](MDIForm1& w) {
+         w.openTableau();
+         TableauGridPanel& grid = w.tableauForm()->grid();
+         grid.startOwnCards();
+         grid.entry()->setText(QStringLiteral("Herz Sonne 7 Schlü Anker Baum Berg"));
+         grid.enterOwnCards();
+         grid.entry()->setText(QStringLiteral("Schl"));
+     }},
     // The keyboard's focus on a turned tile, on the shuffle area and on the lily.
     {"3karten-tastatur.png",
      [](MDIForm1& w) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/contentstore.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// The draft of text the user has not saved yet, kept in the user's data folder (folder "entwuerfe"
+// of the writable root) so that a program that was killed or crashed loses nothing: written a few
+// seconds after the typing pauses, replaced as a whole in one step, removed when the text is saved
+// or let go. The next start offers what it finds.
+class Draft : public QObject {
+    Q_OBJECT
+public:
+    // How long the typing pauses before the draft is written.
+    static constexpr int pauseMilliseconds = 3000;
+
+    // relativePath under the writable root; contents gives the draft's bytes when it is written.
+    Draft(const ContentStore& content, const QString& relativePath, std::function<QByteArray()> contents,
+          QObject* parent = nullptr);
+
+    // The text changed and is unsaved: the draft is written once the pause has passed.
+    void schedule();
+    bool isScheduled() const { return m_pause.isActive(); }
+    // What the pause ends in. A draft that cannot be written is skipped; the text is still there.
+    void writeNow();
+    // The text was saved or let go: the draft written for it goes. A draft a former run left stays
+    // until it is offered.
+    void remove();
+    // The draft a former run left, once the user declined it.
+    void removeLeftover();
+    // The draft a former run left, restored: it is this text's draft from now on.
+    void adopt() { m_written = true; }
+
+    // What the draft file holds, or nothing.
+    std::optional<QByteArray> read() const;
+    // A draft a former run left, not one kept for the text here.
+    bool isLeftover() const { return !m_written && read().has_value(); }
+    QString path() const { return m_content.userPath(m_relativePath); }
+
+private:
+    ContentStore m_content;
+    QString m_relativePath;
+    std::function<QByteArray()> m_contents;
+    QTimer m_pause;
+    bool m_written = false; // the draft file is this text's
+};

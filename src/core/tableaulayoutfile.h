@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/tableaulayout.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// The dealt tableau kept in a saved reading: one RTF destination that word processors skip,
+//
+//     {\*\quintaratafel 9x4 29 12+ 3- 0 … }
+//
+// the layout ("9x4" or "8x4+4"), the querent's card, then for each place in order its card with
+// "+" face up or "-" face down, or 0 for an empty place.
+namespace TableauLayoutFile {
+
+// The RTF document with the layout's destination as its last group.
+QByteArray withLayout(const QByteArray& rtf, const TableauLayout& layout);
+
+// The layout kept in a reading file's bytes; nothing when the file keeps none or a damaged one.
+std::optional<TableauLayout> read(const QByteArray& file);
+
+} // namespace TableauLayoutFile
