@@ -23,14 +23,6 @@
 
 namespace {
 
-class SilentDialogs : public Dialogs {
-public:
-    bool ask(const QString&, const QString&) override { return false; }
-    Answer askOrCancel(const QString&, const QString&) override { return Answer::No; }
-    void inform(const QString&, const QString&, Icon) override {}
-    FileChoice openFile(const QString&, const QString&) override { return {}; }
-};
-
 ContentStore shipped() { return ContentStore(QStringLiteral(QUINTARA_SOURCE_DIR "/content")); }
 
 int longestPageCard()

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-11}
 
 tools/install-packages.sh g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev \
-  fonts-liberation2 libbenchmark-dev time
+  fonts-liberation2 libbenchmark-dev time libqt6sql6-sqlite poppler-utils
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BUILD_BENCH=ON \
   -DQUINTARA_BUILD_TESTS=OFF -DQUINTARA_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-bench >/dev/null
@@ -44,10 +44,13 @@ awk -v bw="$bare_wall" -v pw="$prog_wall" -v br="$bare_rss" -v pr="$prog_rss" -v
   printf "peak memory (MiB)      %11.1f %9.1f %7.2f\n", br / 1024, pr / 1024, pr / br
 }'
 
-echo
-echo "full session, slowest actions first:"
-session=$(build-bench/bin/bench_full_session)
-echo "$session"
-echo "$session" | awk -v br="$bare_rss" '/^peak memory/ {
-  printf "peak memory of the session against the bare window: %.2f\n", $3 * 1024 / br
-}'
+# The session with every window fitting its room, then at the user's zoom of 1.6.
+for factor in "" 1.6; do
+  echo
+  echo "full session${factor:+ at zoom $factor}, slowest actions first:"
+  session=$(build-bench/bin/bench_full_session $factor)
+  echo "$session"
+  echo "$session" | awk -v br="$bare_rss" '/^peak memory/ {
+    printf "peak memory of the session against the bare window: %.2f\n", $3 * 1024 / br
+  }'
+done

@@ -24,6 +24,7 @@ declare -A seeds=(
   [fuzz_cp1252]="content/texte/kurztext*.txt content/texte/1-*.txt content/texte/tgb.txt"
   [fuzz_combination]="fuzz/corpus/combination"
   [fuzz_readingname]="fuzz/corpus/readingname"
+  [fuzz_plaintext]="fuzz/corpus/rtf content/texte/*.rtf tests/richtext/rtf"
   [fuzz_tableaulayout]="fuzz/corpus/tableaulayout"
 )
 targets=("$@")

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 // Message boxes, the yes/no question and the file-open dialog. The program shows Qt's dialogs
 // (QtDialogs); tests answer through a scripted implementation.
 class Dialogs {
@@ -26,6 +28,10 @@ public:
     virtual void inform(const QString& title, const QString& text, Icon icon) = 0;
     // A file chooser starting in folder, listing what matches pattern.
     virtual FileChoice openFile(const QString& folder, const QString& pattern) = 0;
+    // A file chooser for a new file, proposing the path suggested, listing what matches pattern.
+    virtual FileChoice saveFile(const QString& suggested, const QString& pattern) = 0;
+    // The print dialog for printer; true when the user chose to print.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
 };
 
 // Answers at once and shows nothing: No to every question, a cancelled file dialog. For programs that
@@ -36,4 +42,6 @@ public:
     Answer askOrCancel(const QString&, const QString&) override { return Answer::No; }
     void inform(const QString&, const QString&, Icon) override {}
     FileChoice openFile(const QString&, const QString&) override { return {}; }
+    FileChoice saveFile(const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
 };

@@ -9,9 +9,11 @@
 #include "host/apphost.h"
 #include "host/childform.h"
 #include "host/platebutton.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -66,8 +68,9 @@ DiaryPanel::DiaryPanel(ChildForm& form, AppHost& host)
     m_password->setEchoMode(QLineEdit::Password);
     m_form.setControlFont(m_password, buttonFont());
     m_password->setStyleSheet(
-        QStringLiteral("QLineEdit { background: rgb(64, 0, 0); color: rgb(192, 192, 192);"
-                       " border: 1px solid rgb(120, 80, 40); lineedit-password-character: 42; }"));
+        QStringLiteral("QLineEdit { background: %1; color: rgb(192, 192, 192);"
+                       " border: 1px solid rgb(120, 80, 40); lineedit-password-character: 42; }")
+            .arg(Style::houseRed.name()));
     m_password->setText(QStringLiteral("lichtbar"));
     connect(m_password, &QLineEdit::returnPressed, this, &DiaryPanel::open);
 
@@ -102,21 +105,25 @@ void DiaryPanel::load()
 void DiaryPanel::open()
 {
     bool loaded = false;
-    if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text())) {
-        if (!mayLetGo(m_host.dialogs(), {this}))
-            return;
-        m_host.dialogs().inform(Product::appTitle,
-                                QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet."),
-                                Dialogs::Icon::None);
-        loaded = loadDiary();
-    } else {
-        m_host.dialogs().inform(Product::appTitle, QStringLiteral("Falsches Passwort"), Dialogs::Icon::None);
+    const bool right = DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text());
+    if (right && !mayLetGo(m_host.dialogs(), {this}))
+        return;
+    m_host.dialogs().inform(Product::appTitle,
+                            right ? QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet.")
+                                  : QStringLiteral("Falsches Passwort"),
+                            Dialogs::Icon::None);
+    bool edited = false;
+    {
+        // The diary and its colour are laid out as one.
+        RichTextView::Batch batch(*m_pane);
+        if (right)
+            loaded = loadDiary();
+        // After a load the caret stands at the start and this colours the whole text; after a wrong
+        // password it colours from the caret to the end. Colouring is no edit of the user's.
+        edited = m_pane->isModified() && !loaded;
+        colourFromCaret();
+        m_pane->setSelStart(0);
     }
-    // After a load the caret stands at the start and this colours the whole text; after a wrong
-    // password it colours from the caret to the end. Colouring is no edit of the user's.
-    const bool edited = m_pane->isModified() && !loaded;
-    colourFromCaret();
-    m_pane->setSelStart(0);
     m_pane->setModified(edited);
     if (loaded)
         offerDraft();
@@ -155,6 +162,8 @@ void DiaryPanel::colourFromCaret()
 bool DiaryPanel::loadDiary()
 {
     const QString path = m_host.content().contentPath(DiaryFiles::diaryPath);
+    if (const QFileInfo file(path); file.exists() && m_pane->refusesSize(path, file.size()))
+        return false;
     const FileState state = FileState::of(path);
     if (!state.exists) {
         m_pane->setText(QString());

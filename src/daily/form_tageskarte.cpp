@@ -21,7 +21,7 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
       // The window's own surface lies under every control; its lines show through the transparent labels.
       m_surface(new DoodleSurface(m_pen, QApplication::palette().color(QPalette::ButtonText), 1, this)),
       m_label1(new QLabel(this)), m_picture1(new DoodleSurface(m_pen, QColor(128, 0, 0), 2, this)),
-      m_lily(new QPushButton(this)), m_textNum(new QLineEdit(QStringLiteral("1"), this)),
+      m_lily(new QPushButton(this)), m_textNum(new QLineEdit(QString::number(m_cardNumber), this)),
       m_diary(new DiaryPanel(*this, host))
 {
     setWindowTitle(QStringLiteral("Tageskarte"));
@@ -96,16 +96,11 @@ bool Form_tageskarte::mayClose()
     return UnsavedWork::mayLetGo(host().dialogs(), {m_diary});
 }
 
-int Form_tageskarte::cardNumber() const
-{
-    return m_textNum->text().toInt();
-}
-
 void Form_tageskarte::drawCardNumber(QPointF release)
 {
     const int r = DailyNumber::randomTerm(RandomSource::shared().next());
-    const int n = DailyNumber::cardNumber(Twips::fromPixels(release.x()), Twips::fromPixels(release.y()), r);
-    m_textNum->setText(QString::number(n));
+    m_cardNumber = DailyNumber::cardNumber(Twips::fromPixels(release.x()), Twips::fromPixels(release.y()), r);
+    m_textNum->setText(QString::number(m_cardNumber));
     showDoodleHint(false);
 }
 

@@ -23,7 +23,7 @@ public:
 
     // The card a click on the lily shows: 1 when the window is created, then the card drawn at the
     // last release on the drawing surface.
-    int cardNumber() const;
+    int cardNumber() const { return m_cardNumber; }
     void showDailyCard();
 
     DoodleSurface* drawingSurface() const { return m_picture1; }
@@ -42,10 +42,11 @@ private:
     void showDoodleHint(bool beforeDrawing);
 
     DoodleCanvas::Pen m_pen;
+    int m_cardNumber = 1;
     DoodleSurface* m_surface;
     QLabel* m_label1;
     DoodleSurface* m_picture1;
     QPushButton* m_lily;
-    QLineEdit* m_textNum;
+    QLineEdit* m_textNum; // shows m_cardNumber
     DiaryPanel* m_diary;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/backgroundpicture.h"
+#include "host/style.h"
 
 #include <QColor>
 #include <QFont>
@@ -63,7 +64,7 @@ private:
 
     AppHost& m_host;
     BackgroundPicture m_background;
-    QColor m_backColor{64, 0, 0};
+    QColor m_backColor = Style::houseRed;
     QSize m_design;
     double m_zoom = 1.0;
     std::vector<Control> m_controls;

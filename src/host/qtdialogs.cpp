@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace {
 
@@ -60,4 +61,23 @@ Dialogs::FileChoice QtDialogs::openFile(const QString& folder, const QString& pa
     if (!QFileInfo(path).isReadable())
         return {FileChoice::Outcome::Failed, path, QObject::tr("Die Datei %1 kann nicht gelesen werden.").arg(path)};
     return {FileChoice::Outcome::Chosen, path, {}};
+}
+
+Dialogs::FileChoice QtDialogs::saveFile(const QString& suggested, const QString& pattern)
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Speichern unter"), suggested, pattern);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {FileChoice::Outcome::Cancelled, {}, {}};
+    return {FileChoice::Outcome::Chosen, dialog.selectedFiles().constFirst(), {}};
+}
+
+bool QtDialogs::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }

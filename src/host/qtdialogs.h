@@ -13,6 +13,8 @@ public:
     Answer askOrCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
     FileChoice openFile(const QString& folder, const QString& pattern) override;
+    FileChoice saveFile(const QString& suggested, const QString& pattern) override;
+    bool choosePrinter(QPrinter& printer) override;
 
 private:
     QWidget* m_parent;

@@ -4,7 +4,9 @@
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QAbstractTextDocumentLayout>
@@ -57,10 +59,24 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextE
     connect(m_edit->document(), &QTextDocument::modificationChanged, this, &RichTextView::modificationChanged);
 }
 
+bool RichTextView::refusesSize(const QString& path, qint64 bytes)
+{
+    if (bytes <= maxFileBytes)
+        return false;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto megabytes = [&](qint64 n) { return german.toString(double(n) / (1024 * 1024), 'f', 1); };
+    Q_EMIT refused(QStringLiteral("Die Datei %1 ist %2 MB groß und wird nicht angezeigt: "
+                                  "ein Textfeld zeigt Texte bis %3 MB.")
+                       .arg(QDir::toNativeSeparators(path), megabytes(bytes), megabytes(maxFileBytes)));
+    return true;
+}
+
 bool RichTextView::loadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (refusesSize(path, file.size()))
         return false;
     const QByteArray data = file.readAll();
     if (!Rtf::read(data, m_edit->document()))
@@ -247,7 +263,7 @@ bool RichTextView::replaceUndoably(const std::function<bool(RichTextView&)>& fil
         return false;
     const QTextDocument* from = source.m_edit->document();
 
-    Batch batch(*this);
+    // One edit block, and no batch: a batch would leave it out of the undo history.
     QTextCursor c(m_edit->document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);
@@ -322,19 +338,17 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
     m_cursor.mergeCharFormat(format);
 }
 
-RichTextView::Batch::Batch(RichTextView& view) : m_view(view), m_cursor(view.m_edit->document())
+RichTextView::Batch::Batch(RichTextView& view)
+    : m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
 {
-    ++m_view.m_batches;
+    m_cursor.document()->setUndoRedoEnabled(false);
     m_cursor.beginEditBlock();
 }
 
-// A batch that began with new text leaves the layout to go on later, as for new text; the rest is
-// laid out here, before anything is painted.
 RichTextView::Batch::~Batch()
 {
     m_cursor.endEditBlock();
-    if (--m_view.m_batches == 0)
-        m_cursor.document()->documentLayout()->documentSize();
+    m_cursor.document()->setUndoRedoEnabled(m_undo);
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }

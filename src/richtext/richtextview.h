@@ -26,8 +26,15 @@ public:
 
     // Replaces the whole content by the file: RTF when it begins as RTF, otherwise Windows-1252
     // plain text. Afterwards the caret is at 0 and fileName() is path. A file that cannot be read
-    // leaves everything as it was and returns false.
+    // leaves everything as it was and returns false; so does a file larger than maxFileBytes, and
+    // refused() tells why.
     bool loadFile(const QString& path);
+    // The largest file a pane shows. Every text grows about twentyfold in memory once shown; a
+    // larger file would take the computer's memory and the window's answers for minutes.
+    static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
+    // True, with refused() telling why, when a file of that size is too large to show here; for a
+    // window that reads the file itself.
+    bool refusesSize(const QString& path, qint64 bytes);
     QString fileName() const { return m_fileName; }
 
     // The whole content as plain text, line breaks as CR LF.
@@ -111,9 +118,12 @@ public:
     };
 
     // Loading and restyling as one: whatever is done to the pane while a Batch lives, through any of
-    // its functions, is laid out once when the batch ends, and completely then, where each step
-    // alone would lay the whole text out again. Within a batch positions on screen are not known.
-    // Batches may nest; the outermost one lays the text out.
+    // its functions, is laid out once, where each step alone would lay the whole text out again.
+    // A batch that replaces the text is new text to the layout, as a bare editor's new text is: what
+    // is shown first is laid out when the batch ends, the rest a piece at a time while the program
+    // waits for input, so that no text, however long, holds the window up. Within a batch positions
+    // on screen are not known. As with FormatEdit, nothing done in a batch can be undone, and what
+    // could be undone before is forgotten. Batches may nest.
     class Batch {
     public:
         explicit Batch(RichTextView& view);
@@ -122,8 +132,8 @@ public:
         Batch& operator=(const Batch&) = delete;
 
     private:
-        RichTextView& m_view;
         QTextCursor m_cursor;
+        bool m_undo;
     };
 
     const QTextDocument* document() const;
@@ -133,6 +143,9 @@ Q_SIGNALS:
     void modificationChanged(bool modified);
     // Any change of the content, the program's own included.
     void contentsChanged();
+    // A file was not loaded because it is too large to show; the message names it and its size.
+    void refused(const QString& message);
+
     // A link of the text was chosen: clicked, or Ctrl+Enter with the caret on it.
     void linkActivated(const QString& target);
 
@@ -150,5 +163,4 @@ private:
     // Document positions of the line breaks, rebuilt when the content has changed.
     mutable std::vector<int> m_breaks;
     mutable bool m_breaksDirty = true;
-    int m_batches = 0;
 };

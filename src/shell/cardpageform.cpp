@@ -3,6 +3,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/picturebox.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
@@ -26,7 +27,7 @@ CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString&
 void CardPageForm::load()
 {
     m_picture->setBackColor(TextPresets::darkBrown);
-    m_text->setBackColor(QColor(233, 233, 200));
+    m_text->setBackColor(Style::houseCream);
     host().maximizeMainWindow();
     host().maximizeChild(this);
 }

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/platebutton.h"
+#include "host/style.h"
 
 #include <QPushButton>
 
@@ -17,10 +18,7 @@ Form_intro::Form_intro(AppHost& host) : ChildForm(host, 11250, 10125), m_command
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setText(QStringLiteral("Schließen"));
     place(m_command1, QRectF(4365, 5480, 2535, 375));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    setControlFont(m_command1, font);
+    setControlFont(m_command1, Style::boldControlFont());
     PlateButton::dress(*m_command1, QStringLiteral(":/buttons/knopf-gross.png"));
     connect(m_command1, &QPushButton::clicked, this, [this] {
         this->host().closeChild(this);

@@ -6,6 +6,7 @@
 #include "core/wordsearch.h"
 #include "host/apphost.h"
 #include "host/platebutton.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
@@ -15,13 +16,6 @@
 #include <QTextCharFormat>
 
 namespace {
-
-QFont controlFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    return font;
-}
 
 QTextCharFormat colourFormat(const QColor& colour)
 {
@@ -66,13 +60,13 @@ Form_kombi::Form_kombi(AppHost& host)
     m_searchText->setObjectName(QStringLiteral("suchtext"));
     place(m_searchText, QRectF(720, 240, 2175, 375));
     m_searchText->setAccessibleName(QStringLiteral("Suchbegriff"));
-    setControlFont(m_searchText, controlFont());
+    setControlFont(m_searchText, Style::controlFont());
     connect(m_searchText, &QLineEdit::returnPressed, this, &Form_kombi::search);
 
     m_searchButton->setObjectName(QStringLiteral("Com_suchen"));
     m_searchButton->setText(QStringLiteral("Suchen"));
     place(m_searchButton, QRectF(3000, 240, 1335, 375));
-    setControlFont(m_searchButton, controlFont());
+    setControlFont(m_searchButton, Style::controlFont());
     PlateButton::dress(*m_searchButton, QStringLiteral(":/buttons/knopf-klein.png"));
     connect(m_searchButton, &QPushButton::clicked, this, &Form_kombi::search);
 

@@ -4,28 +4,40 @@
 #include "core/combinationpage.h"
 #include "core/draft.h"
 #include "core/product.h"
+#include "core/searchindex.h"
+#include "core/searchplace.h"
 #include "core/twips.h"
 #include "daily/diarypanel.h"
 #include "daily/form_tageskarte.h"
 #include "host/formscrollarea.h"
+#include "host/picturebox.h"
+#include "host/printout.h"
 #include "host/qtdialogs.h"
+#include "host/style.h"
 #include "host/webopener.h"
 #include "richtext/richtextview.h"
 #include "shell/donation.h"
 #include "shell/form_einzelkarte.h"
 #include "shell/form_intro.h"
 #include "shell/form_kombi.h"
+#include "shell/form_legungen.h"
+#include "shell/searchmarks.h"
 #include "table/form_kartenlegen.h"
 #include "table/form_kleineskreuz.h"
 #include "table/form_tafel.h"
+#include "table/laidcards.h"
+#include "table/readingform.h"
 #include "table/readingpane.h"
 #include "table/tableaunotebook.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 
@@ -50,7 +62,8 @@ template <class Form> Form* formIn(const QMdiSubWindow* sub)
 } // namespace
 
 MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::unique_ptr<WebOpener> web)
-    : m_content(std::move(content)), m_dialogs(std::move(dialogs)), m_web(std::move(web)), m_area(new QMdiArea(this))
+    : m_content(std::move(content)), m_dialogs(std::move(dialogs)), m_web(std::move(web)), m_area(new QMdiArea(this)),
+      m_searchIndex(new SearchIndex(m_content, this))
 {
     if (!m_dialogs)
         m_dialogs = std::make_unique<QtDialogs>(this);
@@ -59,11 +72,16 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
 
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(Product::title);
-    m_area->setBackground(QColor(64, 0, 0));
+    m_area->setBackground(Style::houseRed);
     // Each child keeps its own maximized state, whichever window is active.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     buildMenus();
+    // Back in "Meine Legungen" from another window: what was saved there since is read.
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* sub) {
+        if (sub && sub == m_readings)
+            m_searchIndex->refresh();
+    });
 }
 
 MDIForm1::~MDIForm1() = default;
@@ -119,6 +137,13 @@ void MDIForm1::buildMenus()
     addItem(reading, QStringLiteral("lege1"), QStringLiteral("3 Karten (VGZ)"), [this] { openThreeCards(); });
     addItem(reading, QStringLiteral("kleineskreuz"), QStringLiteral("Kleines Kreuz"), [this] { openSmallCross(); });
     addItem(reading, QStringLiteral("tafel"), QStringLiteral("Große Tafel"), [this] { openTableau(); });
+    reading->addSeparator();
+    addItem(reading, QStringLiteral("legungen"), QStringLiteral("Meine Legungen"), [this] { openReadings(); });
+    addItem(reading, QStringLiteral("suchen"), QStringLiteral("Suchen"), [this] { openSearch(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addItem(reading, QStringLiteral("drucken"), QStringLiteral("Drucken…"), [this] { printActive(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addItem(reading, QStringLiteral("pdf"), QStringLiteral("Als PDF speichern…"), [this] { savePdfOfActive(); });
 
     QMenu* about = addMenu("ueber", QStringLiteral("&Über"));
     addItem(about, QStringLiteral("quintara"), QStringLiteral("Madame Quintara"), [this] { showAboutQuintara(); });
@@ -224,6 +249,10 @@ QMdiSubWindow* MDIForm1::addChild(ChildForm* form)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
     sub->setWindowIcon(form->windowIcon());
+    // A text too large to show is refused by the pane that was to show it, with the reason.
+    for (RichTextView* pane : form->findChildren<RichTextView*>())
+        connect(pane, &RichTextView::refused, this,
+                [this](const QString& message) { dialogs().inform(QStringLiteral("Fehler!"), message, Dialogs::Icon::Error); });
     return sub;
 }
 
@@ -405,3 +434,128 @@ Form_kleineskreuz* MDIForm1::smallCrossForm() const { return formIn<Form_kleines
 Form_tageskarte* MDIForm1::dailyCardForm() const { return formIn<Form_tageskarte>(m_dailyCard); }
 Form_tafel* MDIForm1::tableauForm() const { return formIn<Form_tafel>(m_tableau); }
 Form_kombi* MDIForm1::combinationForm() const { return formIn<Form_kombi>(m_combinations); }
+Form_legungen* MDIForm1::readingsForm() const { return formIn<Form_legungen>(m_readings); }
+
+Form_legungen* MDIForm1::openReadings()
+{
+    Form_legungen* form = touch<Form_legungen>(m_readings);
+    form->setIndex(*m_searchIndex);
+    form->setDiary([this]() -> const RichTextView* {
+        const Form_tageskarte* daily = dailyCardForm();
+        return daily && daily->diary()->state() == DiaryPanel::State::Open ? daily->diary()->pane() : nullptr;
+    });
+    connect(form, &Form_legungen::readingChosen, this, &MDIForm1::openReading, Qt::UniqueConnection);
+    connect(form, &Form_legungen::placeChosen, this, &MDIForm1::openPlace, Qt::UniqueConnection);
+    // Whatever was saved or changed on disk since is read now, on another thread.
+    m_searchIndex->refresh();
+    form->showReadings();
+    openWindow(form, standardHeight, standardWidth);
+    return form;
+}
+
+void MDIForm1::openSearch() { openReadings()->focusSearch(); }
+
+bool MDIForm1::openReading(const QString& path)
+{
+    openTableau();
+    return tableauForm()->notebook().openReading(path);
+}
+
+void MDIForm1::openPlace(const SearchPlace& place, const QStringList& terms)
+{
+    RichTextView* pane = nullptr;
+    int anchor = 0;
+    switch (place.kind) {
+    case SearchPlace::Kind::Reading:
+        if (openReading(place.path))
+            pane = tableauForm()->notebook().pane();
+        break;
+    case SearchPlace::Kind::Diary:
+        openDailyCard();
+        // A diary locked again since the search shows nothing of itself.
+        if (DiaryPanel* diary = dailyCardForm()->diary(); diary->state() == DiaryPanel::State::Open) {
+            pane = diary->pane();
+            anchor = place.offset;
+        }
+        break;
+    case SearchPlace::Kind::Pair: {
+        showCombinations(place.card);
+        pane = combinationForm()->pane();
+        const auto text = ContentStore::readAllText(
+            m_content.contentPath(ContentStore::combinationTextPath(place.card, place.partner)));
+        if (text && !text->isEmpty())
+            anchor = std::max(0, int(pane->text().indexOf(*text)));
+        break;
+    }
+    case SearchPlace::Kind::Short:
+        showCombinations(place.card);
+        pane = combinationForm()->pane();
+        break;
+    case SearchPlace::Kind::Card:
+        showCardNumber(place.card);
+        pane = cardViewForm()->pane();
+        break;
+    case SearchPlace::Kind::Daily:
+        showCard(ContentStore::cardPicturePath(ImageSet::Large, place.card), ContentStore::dailyTextPath(place.card));
+        pane = cardViewForm()->pane();
+        break;
+    }
+    if (pane)
+        SearchMarks::show(*pane, terms, anchor);
+}
+
+std::optional<Printout> MDIForm1::printoutOfActive() const
+{
+    const QMdiSubWindow* sub = m_area->currentSubWindow();
+    if (const auto* form = formIn<CardPageForm>(sub))
+        return Printout{{}, form->picture()->pixmap().toImage(), form->pane()->document()};
+    if (auto* form = formIn<Form_tafel>(sub))
+        return Printout{form->notebook().theme()->text(), LaidCards::picture(form->table()),
+                        form->notebook().pane()->document()};
+    if (auto* form = formIn<ReadingForm>(sub))
+        return Printout{form->windowTitle(), LaidCards::picture(form->table()), form->pane()->document()};
+    if (const auto* form = formIn<Form_tageskarte>(sub))
+        return Printout{QStringLiteral("Mein Tagebuch"), {}, form->diary()->pane()->document()};
+    return std::nullopt;
+}
+
+void MDIForm1::printActive()
+{
+    const std::optional<Printout> printout = printoutOfActive();
+    if (!printout) {
+        m_dialogs->inform(Product::appTitle, QStringLiteral("Dieses Fenster hat keinen Text zum Drucken."),
+                          Dialogs::Icon::Information);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(printout->title.isEmpty() ? Product::title : printout->title);
+    if (!m_dialogs->choosePrinter(printer))
+        return;
+    const QString error = printout->print(printer);
+    if (!error.isEmpty())
+        m_dialogs->inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
+}
+
+void MDIForm1::savePdfOfActive()
+{
+    const std::optional<Printout> printout = printoutOfActive();
+    if (!printout) {
+        m_dialogs->inform(Product::appTitle, QStringLiteral("Dieses Fenster hat keinen Text zum Speichern als PDF."),
+                          Dialogs::Icon::Information);
+        return;
+    }
+    const QString suggested = QDir(m_content.readingsFolder()).filePath(QStringLiteral("Quintara.pdf"));
+    const Dialogs::FileChoice choice = m_dialogs->saveFile(suggested, QStringLiteral("PDF-Dokumente (*.pdf)"));
+    if (choice.outcome == Dialogs::FileChoice::Outcome::Cancelled)
+        return;
+    const QString error = choice.outcome == Dialogs::FileChoice::Outcome::Failed ? choice.error
+                                                                                 : printout->writePdf(choice.path);
+    if (!error.isEmpty()) {
+        m_dialogs->inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
+        return;
+    }
+    m_dialogs->inform(Product::footer(),
+                      QStringLiteral("Die Datei ") + QDir::toNativeSeparators(choice.path) +
+                          QStringLiteral(" wurde gespeichert"),
+                      Dialogs::Icon::Information);
+}

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class ChildForm;
 
@@ -20,7 +21,11 @@ class Form_kleineskreuz;
 class Form_tageskarte;
 class Form_tafel;
 class Form_kombi;
+class Form_legungen;
 class QMdiArea;
+class SearchIndex;
+struct Printout;
+struct SearchPlace;
 class QMdiSubWindow;
 
 
@@ -70,6 +75,17 @@ public:
     void openThreeCards() override;
     void openSmallCross();
     void openTableau();
+    // "Meine Legungen": the saved readings, and the search through all texts above them.
+    Form_legungen* openReadings();
+    // Ctrl+F: "Meine Legungen" with the keyboard in its search box.
+    void openSearch();
+    // A saved reading in the grand tableau's notebook, as "Öffnen" shows it.
+    bool openReading(const QString& path);
+    // The place of a search hit, with the words of the search marked.
+    void openPlace(const SearchPlace& place, const QStringList& terms);
+    // "Drucken…" and "Als PDF speichern…": the active window's text, with its card pictures.
+    void printActive();
+    void savePdfOfActive();
 
     QMdiArea* area() const { return m_area; }
     // The child windows as they exist now (null when closed or never opened).
@@ -80,6 +96,8 @@ public:
     Form_tageskarte* dailyCardForm() const;
     Form_tafel* tableauForm() const;
     Form_kombi* combinationForm() const;
+    Form_legungen* readingsForm() const;
+    SearchIndex& searchIndex() const { return *m_searchIndex; }
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 protected:
@@ -98,6 +116,8 @@ private:
     QSize fitToScreen(QSize outer) const;
     void centreOnScreen();
     template <class Form> Form* touch(QPointer<QMdiSubWindow>& slot);
+    // What the print commands put on paper for the active window; nothing for a window without text.
+    std::optional<Printout> printoutOfActive() const;
 
     ContentStore m_content;
     std::unique_ptr<Dialogs> m_dialogs;
@@ -112,4 +132,6 @@ private:
     QPointer<QMdiSubWindow> m_dailyCard;
     QPointer<QMdiSubWindow> m_tableau;
     QPointer<QMdiSubWindow> m_combinations;
+    QPointer<QMdiSubWindow> m_readings;
+    SearchIndex* m_searchIndex;
 };

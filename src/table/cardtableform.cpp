@@ -222,7 +222,8 @@ bool CardTableForm::tileKey(TileWidget& tile, const QKeyEvent& event)
         const int place = m_placeKeys.type(key - Qt::Key_0, Clock::now().toMSecsSinceEpoch(), int(places.size()));
         if (place) {
             const QPointF at = places[place - 1];
-            m_table.dropOnSurface(tile.card(), at.x(), at.y());
+            if (!layOnPlace(tile.card(), at))
+                m_table.dropOnSurface(tile.card(), at.x(), at.y());
             focusTile(tile);
         }
         return true;

@@ -53,6 +53,8 @@ protected:
 
     // The window's own say over a drop, before the table's: true when it has placed the tile.
     virtual bool dropOnPlace(TileWidget&, QPoint) { return false; }
+    // The same for a card laid by its place's number with the pointer's point at `at` (twips).
+    virtual bool layOnPlace(int, QPointF) { return false; }
     // The crosshair pointer for every tile.
     void setTilePointers();
     // Tiles are created after the window's other controls, so that a tile moved over them stays visible.

@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/keyboardcontrols.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/readingpane.h"
 
@@ -13,9 +14,6 @@
 #include <QTextEdit>
 
 namespace {
-
-const QColor controlBack(64, 0, 0);
-const QColor controlText(233, 233, 200);
 
 // thema1 … thema4 (bottom, left, right, top), under their places.
 const struct {
@@ -33,21 +31,6 @@ QFont captionFont()
     return font;
 }
 
-// Option buttons keep their light indicator; caption boxes are dark all over.
-void setColors(QWidget* w, bool textColor)
-{
-    QPalette p = w->palette();
-    for (const auto role : {QPalette::Window, QPalette::Button})
-        p.setColor(role, controlBack);
-    if (qobject_cast<QTextEdit*>(w))
-        p.setColor(QPalette::Base, controlBack);
-    if (textColor)
-        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            p.setColor(role, controlText);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
@@ -62,7 +45,7 @@ Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         place(option, QRectF(360, 8400 + 360 * i, 1815, 375));
         setControlFont(option, captionFont());
-        setColors(option, false);
+        Style::setColors(option, {.back = Style::houseRed});
         group->addButton(option, i);
         m_options[std::size_t(i)] = option;
     }
@@ -82,7 +65,7 @@ Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setPlainText(SmallCrossPattern::all()[0].captions[std::size_t(i)] + QLatin1Char('\n'));
         box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-        setColors(box, false);
+        Style::setColors(box, {.back = Style::houseRed});
         m_captions[std::size_t(i)] = box;
     }
 
@@ -99,9 +82,9 @@ void Form_kleineskreuz::load()
 {
     ReadingForm::load();
     for (QTextEdit* box : m_captions)
-        setColors(box, true);
+        Style::setColors(box, {.back = Style::houseRed, .text = Style::houseCream});
     for (QRadioButton* option : m_options)
-        setColors(option, true);
+        Style::setColors(option, {.back = Style::houseRed, .text = Style::houseCream, .markInText = true});
 }
 
 void Form_kleineskreuz::choosePattern(int index)

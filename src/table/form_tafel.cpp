@@ -3,10 +3,12 @@
 #include "core/cardcatalogue.h"
 #include "core/combinationlist.h"
 #include "core/patternplaces.h"
+#include "core/tableaugrid.h"
 #include "core/tableaulayoutfile.h"
 #include "core/tableaupattern.h"
 #include "core/twips.h"
 #include "host/apphost.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/outlineshape.h"
 #include "table/tableaudeal.h"
@@ -30,36 +32,19 @@
 
 namespace {
 
-const QColor paneColor(233, 233, 200);
-const QColor frameColor(64, 0, 0);
 const QColor querentColor(228, 35, 9);
 
 // What assistive technology calls the caption boxes neunkarten1 … neunkarten3.
 const char* const bandCaptionNames[] = {"Beschriftung der unteren Reihe", "Beschriftung der mittleren Reihe",
                                         "Beschriftung der oberen Reihe"};
 
-// Option buttons keep the light ground and the dark dot of their indicator.
-void setColors(QWidget* w, const QColor& back, const QColor& text) {
-    QPalette p = w->palette();
-    for (const auto role : {QPalette::Window, QPalette::Button})
-        p.setColor(role, back);
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
-        p.setColor(role, text);
-    if (qobject_cast<QTextEdit*>(w)) {
-        p.setColor(QPalette::Base, back);
-        p.setColor(QPalette::Text, text);
-    }
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QRadioButton* addOption(ChildForm& form, QGroupBox* frame, const QString& name, const QString& caption,
                         const QRectF& place) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(name);
     form.place(option, place);
-    form.setControlFont(option, Form_tafel::controlFont());
-    setColors(option, frameColor, Qt::white);
+    form.setControlFont(option, Style::boldControlFont());
+    Style::setColors(option, {.back = Style::houseRed, .text = Qt::white});
     return option;
 }
 
@@ -67,8 +52,8 @@ QGroupBox* addFrame(ChildForm& form, const char* name, const QString& title, con
     auto* frame = new QGroupBox(title, &form);
     frame->setObjectName(QLatin1String(name));
     form.place(frame, place);
-    form.setControlFont(frame, Form_tafel::controlFont());
-    setColors(frame, frameColor, Qt::white);
+    form.setControlFont(frame, Style::boldControlFont());
+    Style::setColors(frame, {.back = Style::houseRed, .text = Qt::white});
     return frame;
 }
 
@@ -80,7 +65,55 @@ Form_tafel::Form_tafel(AppHost& host)
     setWindowTitle(QStringLiteral("Große Tafel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tafel.png")));
 
-    // The marks of the patterns, under everything else.
+    // The marks of the patterns lie under everything else.
+    addBandMarks();
+    addPlaceMarks();
+    setUpPanes();
+    addChoices();
+
+    m_notebook = new TableauNotebook(*this, this->host());
+    m_grid = new TableauGridPanel(*this, this->host(), table());
+    connect(m_frau, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(29); });
+    connect(m_mann, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(28); });
+    connect(m_tafeltext, &RichTextView::linkActivated, this, [this](const QString& target) {
+        if (const auto pair = TableauReadingText::pairOf(target)) showPair(pair->first, pair->second);
+    });
+
+    table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
+    table().setContinuation([this](int card) { showTurnedCard(card); });
+    createTiles();
+    setPlaces([this] {
+        // A dealt grid numbers its places in reading order, each at its middle.
+        if (const TableauDeal& deal = m_grid->deal(); deal.inUse()) {
+            PatternPlaces places;
+            for (int place = 1; place <= TableauGrid::placeCount; ++place)
+                places << TableauDeal::placeBox(deal.kind(), place).center();
+            return places;
+        }
+        for (std::size_t i = 0; i < m_patterns.size(); ++i)
+            if (m_patterns[i]->isChecked())
+                return Places::tableau(TableauPattern::all()[i]);
+        return PatternPlaces();
+    });
+    addQuerentMenus();
+}
+
+// Every tile's context menu chooses its card as the querent.
+void Form_tafel::addQuerentMenus() {
+    for (int card = 1; card <= 36; ++card) {
+        TileWidget* t = tile(card);
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this, [this, t](QPoint at) {
+            QMenu menu(this);
+            connect(menu.addAction(QStringLiteral("Als Person wählen")), &QAction::triggered, this,
+                    [this, t] { chooseQuerent(t->card()); });
+            menu.exec(t->mapToGlobal(at));
+        });
+    }
+}
+
+// The outlines and captions of the nine-card bands.
+void Form_tafel::addBandMarks() {
     for (const TableauBand& band : TableauBand::all()) {
         auto* outline = new OutlineShape(this, band.outlineColor);
         outline->setObjectName(QStringLiteral("rahmen%1").arg(band.number));
@@ -92,7 +125,7 @@ Form_tafel::Form_tafel(AppHost& host)
         place(caption, band.captionBox);
         caption->setAcceptRichText(false);
         caption->setFrameShape(QFrame::NoFrame);
-        setControlFont(caption, controlFont());
+        setControlFont(caption, Style::boldControlFont());
         caption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -102,9 +135,13 @@ Form_tafel::Form_tafel(AppHost& host)
         QTextFrameFormat margins = caption->document()->rootFrame()->frameFormat();
         margins.setTopMargin(11);
         caption->document()->rootFrame()->setFrameFormat(margins);
-        setColors(caption, QColor(64, 64, 64), band.captionColor);
+        Style::setColors(caption, {.back = QColor(64, 64, 64), .text = band.captionColor});
         m_nineMarks << outline << caption;
     }
+}
+
+// The numbered places of the seven-card way.
+void Form_tafel::addPlaceMarks() {
     QFont placeFont(QStringLiteral("Arial"));
     placeFont.setPointSizeF(14.25);
     placeFont.setBold(true);
@@ -116,12 +153,15 @@ Form_tafel::Form_tafel(AppHost& host)
         label->setAlignment(Qt::AlignCenter);
         setControlFont(label, placeFont);
         if (place.end)
-            setColors(label, Qt::white, QColor(255, 0, 0));
+            Style::setColors(label, {.back = Qt::white, .text = QColor(255, 0, 0)});
         else
-            setColors(label, QColor(128, 128, 128), Qt::white);
+            Style::setColors(label, {.back = QColor(128, 128, 128), .text = Qt::white});
         m_sevenMarks << label;
     }
+}
 
+// The short text, the combination list with its text, and the hidden number of the card turned last.
+void Form_tafel::setUpPanes() {
     m_tafeltext->setObjectName(QStringLiteral("tafeltext"));
     place(m_tafeltext, QRectF(17880, 240, 5655, 5895));
     m_tafeltext->setPaneName(
@@ -155,7 +195,10 @@ Form_tafel::Form_tafel(AppHost& host)
     place(m_kapitel, QRectF(18120, 11160, 1335, 375));
     m_kapitel->setText(QStringLiteral("Text1"));
     m_kapitel->hide();
+}
 
+// The querent's sex and the pattern, each a frame of option buttons.
+void Form_tafel::addChoices() {
     QGroupBox* querent =
         addFrame(*this, "Frame1", QStringLiteral("Geschlecht"), QRectF(23760, 240, 1815, 1095));
     m_mann = addOption(*this, querent, QStringLiteral("Option_mann"), QStringLiteral("Mann"),
@@ -177,55 +220,16 @@ Form_tafel::Form_tafel(AppHost& host)
     connect(patternGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) choosePattern(index);
     });
-
-    m_notebook = new TableauNotebook(*this, this->host());
-    m_grid = new TableauGridPanel(*this, this->host(), table());
-    connect(m_frau, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(29); });
-    connect(m_mann, &QRadioButton::toggled, this, [this](bool on) { if (on) m_grid->deal().setQuerent(28); });
-    connect(m_tafeltext, &RichTextView::linkActivated, this, [this](const QString& target) {
-        if (const auto pair = TableauReadingText::pairOf(target)) showPair(pair->first, pair->second);
-    });
-
-    table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
-    table().setContinuation([this](int card) { showTurnedCard(card); });
-    createTiles();
-    setPlaces([this] {
-        for (std::size_t i = 0; i < m_patterns.size(); ++i)
-            if (m_patterns[i]->isChecked())
-                return Places::tableau(TableauPattern::all()[i]);
-        return PatternPlaces();
-    });
-    for (int card = 1; card <= 36; ++card) {
-        TileWidget* t = tile(card);
-        t->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(t, &QWidget::customContextMenuRequested, this, [this, t](QPoint at) {
-            QMenu menu(this);
-            connect(menu.addAction(QStringLiteral("Als Person wählen")), &QAction::triggered, this,
-                    [this, t] { chooseQuerent(t->card()); });
-            menu.exec(t->mapToGlobal(at));
-        });
-    }
-}
-
-QFont Form_tafel::controlFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
 }
 
 QString Form_tafel::contentPath(const QString& relativePath) const {
     return host().content().contentPath(relativePath);
 }
 
-int Form_tafel::currentCard() const {
-    return m_kapitel->text().toInt();
-}
-
 void Form_tafel::load() {
     host().maximizeMainWindow();
-    m_tafeltext->setBackColor(paneColor);
-    m_kombitext->setBackColor(paneColor);
+    m_tafeltext->setBackColor(Style::houseCream);
+    m_kombitext->setBackColor(Style::houseCream);
     TableauPane::applyPreset(*m_tafeltext);
     TableauPane::applyPreset(*m_kombitext);
     m_notebook->load();
@@ -269,8 +273,8 @@ void Form_tafel::choosePattern(int index) {
     m_pattern = index;
     const TableauPattern& pattern = TableauPattern::all()[std::size_t(index)];
     showMarks(pattern);
-    m_tafeltext->setBackColor(paneColor);
-    m_kombitext->setBackColor(paneColor);
+    m_tafeltext->setBackColor(Style::houseCream);
+    m_kombitext->setBackColor(Style::houseCream);
     TableauPane::show(*m_tafeltext, contentPath(pattern.instructions));
     m_tafeltext->setShowing({});
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
@@ -301,6 +305,7 @@ void Form_tafel::showTurnedCard(int card) {
         }
     }
     m_tafeltext->setShowing(CardCatalogue::spokenCard(card));
+    m_currentCard = card;
     m_kapitel->setText(QString::number(card));
     m_kombiliste->clear();
     m_kombiliste->addItems(CombinationList::labels(card));
@@ -320,12 +325,13 @@ void Form_tafel::chooseCombination(int index) {
 
 void Form_tafel::showPair(int card, int partner) {
     RichTextView::Batch batch(*m_kombitext);
-    m_kombitext->setText(QString());
     m_combinationFile.clear();
     if (partner) {
         const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
         if (m_kombitext->loadFile(path)) setCombinationFile(path);
     }
+    // Emptied only without a text in its place, so that the text is replaced once.
+    if (m_combinationFile.isEmpty()) m_kombitext->setText(QString());
     TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
 }
 
@@ -354,6 +360,14 @@ bool Form_tafel::dropOnPlace(TileWidget& tile, QPoint pointer) {
     if (deal.full() && childAt(pointer) == &tile && table().tile(tile.card()).turn == TurnState::Turned)
         showTurnedCard(tile.card());
     return false;
+}
+
+bool Form_tafel::layOnPlace(int card, QPointF at) {
+    // On a dealt grid the deal lays the card (a card on the place changes places with it).
+    TableauDeal& deal = m_grid->deal();
+    if (!deal.inUse()) return false;
+    deal.drop(card, at.x(), at.y());
+    return true;
 }
 
 QByteArray Form_tafel::withLayout(const QByteArray& rtf) const {

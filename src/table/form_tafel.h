@@ -52,7 +52,7 @@ public:
     TableauGridPanel& grid() const { return *m_grid; }
 
     // The card turned last; 0 before the first turn.
-    int currentCard() const;
+    int currentCard() const { return m_currentCard; }
     // The file whose text the combination pane holds: the one it loaded last, unless the pane was
     // emptied since without a file taking its place.
     QString combinationFile() const { return m_combinationFile; }
@@ -61,13 +61,16 @@ public:
     // After the pane's text was written to path, which it holds from then on.
     void setCombinationFile(const QString& path);
 
-    // The font of the window's buttons and option buttons.
-    static QFont controlFont();
-
 protected:
     bool dropOnPlace(TileWidget& tile, QPoint pointer) override;
+    bool layOnPlace(int card, QPointF at) override;
 
 private:
+    void addBandMarks();
+    void addPlaceMarks();
+    void setUpPanes();
+    void addChoices();
+    void addQuerentMenus();
     QString contentPath(const QString& relativePath) const;
     void showMarks(const TableauPattern& pattern);
     void showTurnedCard(int card);
@@ -77,7 +80,8 @@ private:
     RichTextView* m_tafeltext;
     RichTextView* m_kombitext;
     QComboBox* m_kombiliste;
-    QLineEdit* m_kapitel;
+    QLineEdit* m_kapitel; // shows m_currentCard once a card is turned
+    int m_currentCard = 0;
     QRadioButton* m_frau;
     QRadioButton* m_mann;
     std::array<QRadioButton*, 3> m_patterns{};

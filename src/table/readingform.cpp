@@ -3,6 +3,7 @@
 #include "core/cardcatalogue.h"
 #include "core/twips.h"
 #include "host/apphost.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/readingpane.h"
 
@@ -23,7 +24,7 @@ ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, const QSt
 void ReadingForm::load()
 {
     host().maximizeMainWindow();
-    m_text->setBackColor(QColor(233, 233, 200));
+    m_text->setBackColor(Style::houseCream);
     table().scatter();
     setTilePointers();
 }

@@ -6,6 +6,7 @@
 #include "host/apphost.h"
 #include "host/childform.h"
 #include "host/keyboardcontrols.h"
+#include "host/style.h"
 #include "table/cardtable.h"
 #include "table/form_tafel.h"
 #include "table/outlineshape.h"
@@ -18,20 +19,9 @@
 
 namespace {
 
-const QColor frameColor(64, 0, 0);
 const QColor placeColor(214, 176, 96);
 // The outline stands this far outside the face of the card on the place.
 constexpr double outlineMargin = 45;
-
-void setFrameColors(QWidget* w) {
-    QPalette p = w->palette();
-    for (const auto role : {QPalette::Window, QPalette::Button})
-        p.setColor(role, frameColor);
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
-        p.setColor(role, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -48,15 +38,15 @@ TableauGridPanel::TableauGridPanel(ChildForm& form, AppHost& host, CardTable& ta
     m_frame->setObjectName(QStringLiteral("Frame3"));
     m_frame->setTitle(QStringLiteral("Große Tafel auslegen"));
     m_form.place(m_frame, QRectF(17880, 11280, 5655, 1230));
-    m_form.setControlFont(m_frame, Form_tafel::controlFont());
-    setFrameColors(m_frame);
+    m_form.setControlFont(m_frame, Style::boldControlFont());
+    Style::setColors(m_frame, {.back = Style::houseRed, .text = Qt::white});
 
     const auto addOption = [this](const char* name, const QString& caption, const QRectF& place) {
         auto* option = new QRadioButton(caption, m_frame);
         option->setObjectName(QLatin1String(name));
         m_form.place(option, place);
-        m_form.setControlFont(option, Form_tafel::controlFont());
-        setFrameColors(option);
+        m_form.setControlFont(option, Style::boldControlFont());
+        Style::setColors(option, {.back = Style::houseRed, .text = Qt::white});
         return option;
     };
     m_nine = addOption("Opt_9x4", QStringLiteral("9×4"), QRectF(120, 270, 870, 315));
@@ -70,8 +60,8 @@ TableauGridPanel::TableauGridPanel(ChildForm& form, AppHost& host, CardTable& ta
     m_entryLabel = new QLabel(m_frame);
     m_entryLabel->setObjectName(QStringLiteral("Label_platz"));
     m_form.place(m_entryLabel, QRectF(2280, 750, 960, 315));
-    m_form.setControlFont(m_entryLabel, Form_tafel::controlFont());
-    setFrameColors(m_entryLabel);
+    m_form.setControlFont(m_entryLabel, Style::boldControlFont());
+    Style::setColors(m_entryLabel, {.back = Style::houseRed, .text = Qt::white});
     m_entry = new QLineEdit(m_frame);
     m_entry->setObjectName(QStringLiteral("Text_eigene_karten"));
     m_form.place(m_entry, QRectF(3240, 720, 2295, 375));
@@ -101,7 +91,7 @@ QPushButton* TableauGridPanel::addButton(const char* name, const QString& captio
     auto* button = new QPushButton(caption, m_frame);
     button->setObjectName(QLatin1String(name));
     m_form.place(button, place);
-    m_form.setControlFont(button, Form_tafel::controlFont());
+    m_form.setControlFont(button, Style::boldControlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;

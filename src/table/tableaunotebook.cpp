@@ -8,24 +8,19 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/keyboardcontrols.h"
+#include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/form_tafel.h"
 #include "table/tableaupane.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
 const QString marker = QStringLiteral("***Hier markieren und einfügen***");
-
-void setBackground(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, color);
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-}
 
 } // namespace
 
@@ -37,7 +32,7 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
     auto* button = new QPushButton(caption, &m_form);
     button->setObjectName(QLatin1String(name));
     m_form.place(button, place);
-    m_form.setControlFont(button, Form_tafel::controlFont());
+    m_form.setControlFont(button, Style::boldControlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;
@@ -54,11 +49,11 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     m_check->setObjectName(QStringLiteral("Check_kombi_speichern"));
     m_form.place(m_check, QRectF(18000, 6960, 210, 210));
     m_check->setAccessibleName(QStringLiteral("Kombitext speichern erlauben"));
-    setBackground(m_check, Qt::black);
+    Style::setColors(m_check, {.back = Qt::black, .filled = false});
     m_check->setAutoFillBackground(true);
     m_saveCombination = addButton("Com_kombi_speichern", QStringLiteral("Kombi speichern"),
                                   QRectF(18480, 6840, 2175, 375), &TableauNotebook::saveCombinationText);
-    setBackground(m_saveCombination, QColor(255, 128, 0));
+    Style::setColors(m_saveCombination, {.back = QColor(255, 128, 0), .filled = false});
     // Disabled, its caption is still readable on the orange.
     QPalette disabled = m_saveCombination->palette();
     disabled.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(185, 90, 10));
@@ -98,7 +93,7 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     QPushButton* date = addButton("Com_datum", QStringLiteral("Datum"), QRectF(23760, 9600, 1095, 375),
                                   &TableauNotebook::insertDate);
     date->setToolTip(QStringLiteral("Datum und Uhrzeit einfügen"));
-    setBackground(date, QColor(255, 255, 192));
+    Style::setColors(date, {.back = QColor(255, 255, 192), .filled = false});
     addButton("Com_thema", QStringLiteral("Thema"), QRectF(24960, 9600, 1095, 375),
               &TableauNotebook::insertTheme)
         ->setToolTip(QStringLiteral("Thema einfügen"));
@@ -194,29 +189,38 @@ void TableauNotebook::open() {
     const Dialogs::FileChoice choice = dialogs.openFile(
         m_host.content().readingsFolder(), QStringLiteral("*legung*.rtf"));
     if (choice.outcome == Dialogs::FileChoice::Outcome::Cancelled) return;
-    QString error = choice.error;
     if (choice.outcome == Dialogs::FileChoice::Outcome::Chosen) {
-        // A reading that cannot be read is reported before anything is asked about the notes.
-        const int unreadable = SystemError::openForReading(choice.path);
-        if (!unreadable) {
-            if (!mayLetGo(dialogs, {this})) return;
-            // The notes stay until a reading has taken their place.
-            bool loaded = false;
-            {
-                RichTextView::Batch batch(*m_protokoll);
-                loaded = m_protokoll->loadFile(choice.path);
-                if (loaded) TableauPane::applyPreset(*m_protokoll);
-            }
-            if (loaded) {
-                m_form.openLayout(choice.path);
-                markKept();
-                return;
-            }
-        }
-        error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(choice.path);
-        if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
+        openReading(choice.path);
+        return;
     }
+    dialogs.inform(QStringLiteral("Fehler!"), choice.error, Dialogs::Icon::Error);
+}
+
+bool TableauNotebook::openReading(const QString& path) {
+    Dialogs& dialogs = m_host.dialogs();
+    // A reading that cannot be read is reported before anything is asked about the notes.
+    const int unreadable = SystemError::openForReading(path);
+    if (!unreadable) {
+        if (!mayLetGo(dialogs, {this})) return false;
+        // The notes stay until a reading has taken their place.
+        bool loaded = false;
+        {
+            RichTextView::Batch batch(*m_protokoll);
+            loaded = m_protokoll->loadFile(path);
+            if (loaded) TableauPane::applyPreset(*m_protokoll);
+        }
+        if (loaded) {
+            m_form.openLayout(path);
+            markKept();
+            return true;
+        }
+        // A file too large to show was refused by the pane with its own message.
+        if (QFileInfo(path).size() > RichTextView::maxFileBytes) return false;
+    }
+    QString error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(path);
+    if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
     dialogs.inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
+    return false;
 }
 
 void TableauNotebook::saveCombinationText() {

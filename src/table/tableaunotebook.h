@@ -37,6 +37,9 @@ public:
     // "Öffnen": a saved reading in place of the notebook, once it was chosen and loaded. Unsaved
     // notes are asked about first.
     void open();
+    // A saved reading in place of the notebook, restyled, as "Öffnen" shows the file it was given;
+    // a file that cannot be loaded is reported and leaves the notes as they were.
+    bool openReading(const QString& path);
     // "Kombi speichern"
     void saveCombinationText();
 

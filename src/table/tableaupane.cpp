@@ -19,8 +19,11 @@ void applyPreset(RichTextView& pane, Bold bold) {
 
 bool show(RichTextView& pane, const QString& path, Bold bold) {
     RichTextView::Batch batch(pane);
-    pane.setText(QString());
+    // Emptied only when the file cannot be read: the text is replaced once, so that it is new text
+    // to the pane's layout.
     const bool loaded = pane.loadFile(path);
+    if (!loaded)
+        pane.setText(QString());
     applyPreset(pane, bold);
     return loaded;
 }

@@ -1,6 +1,7 @@
 #include "table/tilewidget.h"
 
 #include "core/twips.h"
+#include "host/style.h"
 #include "table/cardtable.h"
 #include "table/cardtableform.h"
 #include "table/picturecache.h"
@@ -35,7 +36,7 @@ void TileWidget::paintEvent(QPaintEvent*)
 {
     const CardTile& tile = m_table.tile(m_card);
     QPainter painter(this);
-    painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : QColor(64, 0, 0));
+    painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : Style::houseRed);
     painter.drawPixmap(0, 0, PictureCache::shared().zoomed(tile.picture, m_form.zoom()));
     paintFocus(painter);
 }

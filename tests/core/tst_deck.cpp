@@ -1,5 +1,4 @@
 #include "core/cardcatalogue.h"
-#include "core/clock.h"
 #include "core/contentstore.h"
 #include "core/cp1252.h"
 #include "core/randomsource.h"
@@ -214,9 +213,8 @@ void TestDeck::dateTimeStamp()
 {
     QCOMPARE(ContentStore::dateTimeStamp(QDateTime(QDate(2024, 3, 5), QTime(9, 7))),
              QStringLiteral("05.03.2024 - 09:07"));
-    Clock::setSource([] { return QDateTime(QDate(2009, 12, 24), QTime(18, 5)); });
+    const FixedClock clock(QDateTime(QDate(2009, 12, 24), QTime(18, 5)));
     QCOMPARE(ContentStore::dateTimeStamp(), QStringLiteral("24.12.2009 - 18:05"));
-    Clock::setSource({});
 }
 
 void TestDeck::randomValuesStayInRange()

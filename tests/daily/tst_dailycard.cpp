@@ -1,4 +1,3 @@
-#include "core/clock.h"
 #include "core/cp1252.h"
 #include "core/dailynumber.h"
 #include "core/diaryfiles.h"
@@ -202,7 +201,7 @@ void TestDailyCard::releaseOnTheSurfaceDrawsTheCard()
     QFETCH(int, card);
     App app;
     DoodleSurface* surface = app.open()->drawingSurface();
-    RandomSource::shared().script({termValue(term)});
+    const ScriptedRandom random({termValue(term)});
     send(surface, QEvent::MouseButtonPress, QPointF(10, 10), button);
     send(surface, QEvent::MouseButtonRelease, release, button);
     QCOMPARE(RandomSource::shared().scriptedLeft(), 0);
@@ -217,7 +216,7 @@ void TestDailyCard::pressKeepsTheMouseUntilRelease()
     DoodleSurface* surface = form->drawingSurface();
     QWindow* screen = app.window.windowHandle();
     const auto at = [&](QPoint inSurface) { return surface->mapTo(&app.window, inSurface); };
-    RandomSource::shared().script({termValue(1)});
+    const ScriptedRandom random({termValue(1)});
     // Pressed on the surface, dragged far right and below it, over the lily, released there.
     QTest::mousePress(screen, Qt::LeftButton, {}, at(QPoint(20, 20)));
     QTest::mouseMove(screen, at(QPoint(300, 100)));
@@ -237,7 +236,7 @@ void TestDailyCard::releasesOnTheWindowSurfaceKeepTheNumber()
     Form_tageskarte* form = app.open();
     DoodleSurface* window = form->windowSurface();
     DoodleSurface* picture = form->drawingSurface();
-    RandomSource::shared().script({0.5});
+    const ScriptedRandom random({0.5});
     // A stroke begun left of the drawing surface, right across it.
     const double y = picture->geometry().center().y();
     stroke(window, {QPointF(20, y), QPointF(300, y), QPointF(700, y)});
@@ -247,7 +246,6 @@ void TestDailyCard::releasesOnTheWindowSurfaceKeepTheNumber()
     QCOMPARE(RandomSource::shared().scriptedLeft(), 1);
     QVERIFY(inked(window->canvas().layer()) > 0);
     QCOMPARE(inked(picture->canvas().layer()), 0);
-    RandomSource::shared().script({});
 }
 
 void TestDailyCard::doubleClickDrawsTwiceAndClearsTheSurface()
@@ -258,7 +256,7 @@ void TestDailyCard::doubleClickDrawsTwiceAndClearsTheSurface()
     stroke(surface, {QPointF(100, 100), QPointF(200, 150)});
     QVERIFY(inked(surface->canvas().layer()) > 0);
 
-    RandomSource::shared().script({termValue(3), termValue(5)});
+    const ScriptedRandom random({termValue(3), termValue(5)});
     const QPointF p(0, 0);
     send(surface, QEvent::MouseButtonPress, p);
     send(surface, QEvent::MouseButtonRelease, p);
@@ -362,7 +360,7 @@ void TestDailyCard::lilyShowsTheDailyCardAndClosesTheWindow()
     App app;
     QPointer<Form_tageskarte> form = app.open();
     if (released) {
-        RandomSource::shared().script({termValue(153)});
+        const ScriptedRandom random({termValue(153)});
         stroke(form->drawingSurface(), {QPointF(5, 5), QPointF(0, 0)});
     }
     QTest::mouseClick(form->lily(), Qt::LeftButton);
@@ -521,13 +519,12 @@ void TestDailyCard::stampReplacesTheSelection()
     QFETCH(int, start);
     QFETCH(int, length);
     QFETCH(QString, expected);
-    Clock::setSource([] { return QDateTime(QDate(2009, 12, 24), QTime(18, 5)); });
+    const FixedClock clock(QDateTime(QDate(2009, 12, 24), QTime(18, 5)));
     App app(password);
     RichTextView* pane = app.open()->diary()->pane();
     pane->setSelStart(start);
     pane->setSelLength(length);
     app.button("Com_datum")->click();
-    Clock::setSource({});
     QCOMPARE(pane->text(), expected);
     QCOMPARE(pane->selStart(), start + 18);
     QVERIFY(app.dialogs->shown.isEmpty());

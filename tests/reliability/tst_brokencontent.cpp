@@ -176,8 +176,8 @@ void TestBrokenContent::everyWindowSurvives()
         QCoreApplication::processEvents();
 
         QVERIFY(window.isVisible());
-        // The welcome window and the six windows of the menus.
-        QCOMPARE(opened, 7);
+        // The welcome window, the six windows of the menus and "Meine Legungen".
+        QCOMPARE(opened, 8);
         window.showCardNumber(36);
         const RichTextView* cardText = window.findChild<RichTextView*>(QStringLiteral("text_einzelkarte"));
         QVERIFY(cardText);

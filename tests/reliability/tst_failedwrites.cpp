@@ -2,7 +2,6 @@
 // replace stays byte for byte as it was, nothing is written outside its folder, and the user is told
 // why, in German.
 
-#include "core/clock.h"
 #include "core/diaryfiles.h"
 #include "core/notebookfiles.h"
 #include "core/product.h"
@@ -139,19 +138,20 @@ void TestFailedWrites::earlierFileStaysWhole()
         content.write(w.file, earlier);
     }
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    Clock::setSource([] { return christmasEvening; });
     FakeDialogs dialogs;
     dialogs.answers = {true};
-    if (failure == Failure::ReadOnlyFolder)
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    if (failure == Failure::FileSizeLimit) {
-        const FileSizeLimit limit;
-        w.write(content.store(), dialogs);
-    } else {
-        w.write(content.store(), dialogs);
+    {
+        const FixedClock clock(christmasEvening);
+        if (failure == Failure::ReadOnlyFolder)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (failure == Failure::FileSizeLimit) {
+            const FileSizeLimit limit;
+            w.write(content.store(), dialogs);
+        } else {
+            w.write(content.store(), dialogs);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Clock::setSource({});
 
     // What lay there stays as it was.
     if (failure == Failure::DirectoryInTheWay)

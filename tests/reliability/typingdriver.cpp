@@ -36,6 +36,8 @@ public:
     }
     void inform(const QString& title, const QString& text, Icon) override { print("inform", title, text); }
     FileChoice openFile(const QString&, const QString&) override { return {}; }
+    FileChoice saveFile(const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
 
 private:
     static void print(const char* kind, const QString& title, const QString& text)

@@ -38,7 +38,7 @@ private Q_SLOTS:
     void footerPresetAppendsOnce();
     void newTextDropsTheCaretFormat();
     void formatEditMergesEveryRange();
-    void batchLaysTheTextOutWhenItEnds();
+    void batchLaysANewTextOutLikeNewText();
 };
 
 void TestRichTextView::textUsesCrLf()
@@ -252,7 +252,7 @@ void TestRichTextView::formatEditMergesEveryRange()
 }
 
 // Nothing is laid out within a batch; when it ends, all of the text is, the last line too.
-void TestRichTextView::batchLaysTheTextOutWhenItEnds()
+void TestRichTextView::batchLaysANewTextOutLikeNewText()
 {
     ContentFixture content;
     QByteArray rtf("{\\rtf1\\ansi ");
@@ -271,11 +271,15 @@ void TestRichTextView::batchLaysTheTextOutWhenItEnds()
         TextPresets::appendFooter(view, QStringLiteral("\r\n"));
         QCOMPARE(view.document()->findBlockByNumber(200).layout()->lineCount(), 0);
     }
+    // New text to the layout: the start at once, the rest a piece at a time, as in a bare editor.
     const QTextBlock last = view.document()->lastBlock();
     QVERIFY(last.text().endsWith(Product::footer()));
-    QVERIFY(last.layout()->lineCount() > 0);
+    QVERIFY(view.document()->firstBlock().layout()->lineCount() > 0);
+    QCOMPARE(last.layout()->lineCount(), 0);
     QCOMPARE(formatAt(view, last.previous().position() + 1).foreground().color(), QColor(Qt::red));
     QCOMPARE(view.selStart(), 0);
+    QVERIFY(!view.document()->isUndoAvailable());
+    QTRY_VERIFY(last.layout()->lineCount() > 0);
 }
 
 QTEST_MAIN(TestRichTextView)

@@ -150,7 +150,10 @@ void TestShell::menuTree()
     for (QAction* a : top[4]->menu()->actions())
         reading << a->objectName() + QLatin1Char('=') + a->text();
     QCOMPARE(reading, (QStringList{"tageskarte=Tageskarte", "lege1=3 Karten (VGZ)", "kleineskreuz=Kleines Kreuz",
-                                   "tafel=Große Tafel"}));
+                                   "tafel=Große Tafel", "=", "legungen=Meine Legungen", "suchen=Suchen",
+                                   "drucken=Drucken…", "pdf=Als PDF speichern…"}));
+    QCOMPARE(shell.item(QStringLiteral("suchen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(shell.item(QStringLiteral("drucken"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     QCOMPARE(shell.item(QStringLiteral("quintara"))->text(), QStringLiteral("Madame Quintara"));
     QCOMPARE(shell.item(QStringLiteral("urheber"))->text(), QStringLiteral("Urheber"));
     QVERIFY(!top[6]->menu() && !top[7]->menu());

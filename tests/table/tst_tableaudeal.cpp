@@ -131,6 +131,7 @@ private Q_SLOTS:
     void dealAndTurnAll_data();
     void dealAndTurnAll();
     void dropsOntoPlaces();
+    void placeNumbersOnTheGrid();
     void readingOfAClickedCard();
     void keyboardDealsTurnsAndFollowsALink();
     void ownCardsEntry();
@@ -205,6 +206,27 @@ void TestTableauDeal::dropsOntoPlaces() {
     Mouse::dragTo(app.form->tile(a), app.placePoint(12));
     QCOMPARE(app.deal().placeOf(a), 12);
     QVERIFY(app.deal().full());
+}
+
+void TestTableauDeal::placeNumbersOnTheGrid() {
+    App app;
+    app.click("Com_auslegen");
+    const TableauLayout dealt = app.deal().layout();
+    const int a = dealt.cardOn(5);
+    const int b = dealt.cardOn(1);
+    const int c = dealt.cardOn(12);
+    TileWidget* tile = app.form->tile(a);
+    // "1" lays the card on place 1 at once, "2" within the second makes it place 12; each time the
+    // card that lay there takes the card's former place.
+    QTest::keyClick(tile, Qt::Key_1);
+    QCOMPARE(app.deal().placeOf(a), 1);
+    QCOMPARE(app.deal().placeOf(b), 5);
+    QTest::keyClick(tile, Qt::Key_2);
+    QCOMPARE(app.deal().placeOf(a), 12);
+    QCOMPARE(app.deal().placeOf(c), 1);
+    QCOMPARE(app.centreOf(a), app.placeCentre(12));
+    QCOMPARE(app.centreOf(c), app.placeCentre(1));
+    QCOMPARE(app.centreOf(b), app.placeCentre(5));
 }
 
 void TestTableauDeal::readingOfAClickedCard() {

@@ -1,4 +1,3 @@
-#include "core/clock.h"
 #include "core/combinationlist.h"
 #include "core/cp1252.h"
 #include "core/notebookfiles.h"
@@ -24,14 +23,6 @@ using Icon = Dialogs::Icon;
 namespace {
 
 const QDateTime christmasEvening(QDate(2024, 12, 24), QTime(18, 5));
-
-// The clock stands at the given moment while the object lives.
-struct FixedClock {
-    explicit FixedClock(const QDateTime& moment) {
-        Clock::setSource([moment] { return moment; });
-    }
-    ~FixedClock() { Clock::setSource({}); }
-};
 
 QByteArray bytesOf(const QString& path) {
     QFile file(path);

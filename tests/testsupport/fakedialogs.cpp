@@ -1,5 +1,7 @@
 #include "testsupport/fakedialogs.h"
 
+#include <QPrinter>
+
 bool FakeDialogs::ask(const QString& title, const QString& text)
 {
     shown.append({QStringLiteral("ask"), title, text, Icon::None});
@@ -21,4 +23,20 @@ Dialogs::FileChoice FakeDialogs::openFile(const QString& folder, const QString& 
 {
     shown.append({QStringLiteral("openFile"), folder, pattern, Icon::None});
     return choices.isEmpty() ? FileChoice{} : choices.takeFirst();
+}
+
+Dialogs::FileChoice FakeDialogs::saveFile(const QString& suggested, const QString& pattern)
+{
+    shown.append({QStringLiteral("saveFile"), suggested, pattern, Icon::None});
+    return saveChoices.isEmpty() ? FileChoice{} : saveChoices.takeFirst();
+}
+
+bool FakeDialogs::choosePrinter(QPrinter& printer)
+{
+    shown.append({QStringLiteral("print"), printer.docName(), {}, Icon::None});
+    if (printTo.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
+    return true;
 }

@@ -11,7 +11,7 @@
 class FakeDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "ask", "askOrCancel", "inform" or "openFile"
+        QString kind; // "ask", "askOrCancel", "inform", "openFile", "saveFile" or "print"
         QString title;
         QString text;
         Icon icon = Icon::None;
@@ -21,11 +21,15 @@ public:
     QList<bool> answers;        // next answers to ask(); No when empty
     QList<Answer> threeWay;     // next answers to askOrCancel(); No when empty
     QList<FileChoice> choices;  // next answers to openFile(); cancelled when empty
+    QList<FileChoice> saveChoices; // next answers to saveFile(); cancelled when empty
+    QString printTo;               // when set, every print dialog sends the pages as PDF into this file
 
     bool ask(const QString& title, const QString& text) override;
     Answer askOrCancel(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text, Icon icon) override;
     FileChoice openFile(const QString& folder, const QString& pattern) override;
+    FileChoice saveFile(const QString& suggested, const QString& pattern) override;
+    bool choosePrinter(QPrinter& printer) override;
 };
 
 class FakeWebOpener : public WebOpener {

@@ -1,5 +1,8 @@
 #include "testsupport/fixtures.h"
 
+#include "core/clock.h"
+#include "core/randomsource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,3 +41,23 @@ void ContentFixture::writePicture(const QString& relativePath, QSize size, const
 void ContentFixture::remove(const QString& relativePath) const { QFile::remove(path(relativePath)); }
 
 QString shippedContentRoot() { return QStringLiteral(QUINTARA_SOURCE_DIR "/content"); }
+
+FixedClock::FixedClock(const QDateTime& moment)
+{
+    Clock::setSource([moment] { return moment; });
+}
+
+FixedClock::~FixedClock()
+{
+    Clock::setSource({});
+}
+
+ScriptedRandom::ScriptedRandom(const QList<double>& values)
+{
+    RandomSource::shared().script(values);
+}
+
+ScriptedRandom::~ScriptedRandom()
+{
+    RandomSource::shared().script({});
+}

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,3 +32,20 @@ private:
 
 // The source tree's own content folders.
 QString shippedContentRoot();
+
+// The clock stands at the given moment while the object lives, however the test ends.
+struct FixedClock {
+    explicit FixedClock(const QDateTime& moment);
+    ~FixedClock();
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+};
+
+// The shared random generator gives these values next; what is left of them is dropped when the
+// object goes, however the test ends.
+struct ScriptedRandom {
+    explicit ScriptedRandom(const QList<double>& values);
+    ~ScriptedRandom();
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+};

@@ -8,6 +8,7 @@
 
 #include "core/contentstore.h"
 #include "core/dialogs.h"
+#include "core/searchindex.h"
 #include "core/twips.h"
 #include "daily/doodlesurface.h"
 #include "daily/form_tageskarte.h"
@@ -15,6 +16,7 @@
 #include "richtext/richtextview.h"
 #include "shell/form_intro.h"
 #include "shell/form_kombi.h"
+#include "shell/form_legungen.h"
 #include "shell/mdiform1.h"
 #include "table/cardtable.h"
 #include "table/form_kartenlegen.h"
@@ -30,6 +32,7 @@
 #include <QRadioButton>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +130,39 @@ struct Scene {
     // When given, the scene runs on a content folder of its own that holds only these files.
     QList<std::pair<QString, QByteArray>> ownContent{};
     bool everyScreen = false; // drawn on every screen, not only on full HD
+};
+
+// "Meine Legungen" once the index has read its texts.
+Form_legungen& readingsList(MDIForm1& w)
+{
+    Form_legungen* form = w.openReadings();
+    QDeadlineTimer deadline(10000);
+    while ((!w.searchIndex().isLoaded() || w.searchIndex().isBusy()) && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return *form;
+}
+
+QByteArray reading(const char* text)
+{
+    return QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 ") + text + "}";
+}
+
+// A few saved readings and pair texts that speak of journeys.
+const QList<std::pair<QString, QByteArray>> savedReadings = {
+    {"\\legung\\legung_Neue Arbeitsstelle_12.03.2026-18-05.rtf",
+     reading("Thema: Neue Arbeitsstelle\\par Der Reiter bringt Nachricht, das Schiff verspricht eine Reise "
+             "zu neuen Ufern.\\par Anmerkung: Gespr\\'e4ch am Montag.")},
+    {"\\legung\\legung_Liebe   Gl\xc3\xbc" "ck _14.02.2026-21-30.rtf",
+     reading("Herz und Ring nebeneinander: eine treue Verbindung.\\par Der Klee schenkt kleines Gl\\'fcck.")},
+    {"\\legung\\legung_Umzug_02.01.2026-10-15.rtf",
+     reading("Das Haus neben dem Schiff: ein Umzug in die Ferne, eine lange Reise.")},
+    {"\\legung\\legung_Jahresausblick_31.12.2025-23-10.rtf",
+     reading("Sonne und Sterne: ein helles Jahr, Erfolg im Beruf.")},
+    {"\\legung\\legung_Alte Legung_15.06.2025-09-00.rtf", "besch\xe4" "digt"},
+    {"\\texte\\3-1.txt", "Schiff und Reiter: eine Reise, die schnell beginnt; Nachricht aus der Ferne.\r\n"},
+    {"\\texte\\3-4.txt", "Schiff und Haus: ein Umzug, eine Reise heim.\r\n"},
+    {"\\texte\\15-3.txt", "B\xe4r und Schiff: eine Gesch\xe4" "ftsreise mit gutem Gewinn.\r\n"},
+    {"\\texte\\kurztext3.txt", "Das Schiff: Sehnsucht, Ferne, Reise, Handel.\r\n"},
 };
 
 void layThreeCards(MDIForm1& w)
@@ -236,6 +272,14 @@ const Scene scenes[] = {
          focus(w, w.dailyCardForm()->lily());
      }},
     {"hauptfenster-tastatur.png", [](MDIForm1& w) { focus(w, w.introForm()->closeButton()); }},
+    {"legungen.png", [](MDIForm1& w) { readingsList(w); }, savedReadings},
+    {"legungen-suche.png",
+     [](MDIForm1& w) {
+         Form_legungen& form = readingsList(w);
+         form.searchText()->setText(QStringLiteral("Reise"));
+         focus(w, form.searchText());
+     },
+     savedReadings},
 };
 
 } // namespace

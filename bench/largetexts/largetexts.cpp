@@ -1,0 +1,244 @@
+// The user's texts as they grow: opening the diary, opening a reading in the tableau's notebook and
+// showing a pair text in the tableau, each to the paint of its pane, against the floor of a bare
+// QTextEdit of the pane's size showing the same text. One case per process, so that each has its
+// own memory:
+//   bench_large_texts generate DIR MEGABYTES   writes diary, reading and pair text of that size
+//   bench_large_texts CASE DIR                 CASE is diary, reading or pair, or one of the
+//                                              floors bare-diary, bare-reading, bare-pair
+// A case prints the milliseconds from the start of the action to the end of the pane's paint and
+// the kilobytes the process grew by at its peak.
+
+#include "core/cp1252.h"
+#include "core/dialogs.h"
+#include "daily/diarypanel.h"
+#include "daily/form_tageskarte.h"
+#include "richtext/richtextview.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
+#include "shell/mdiform1.h"
+#include "table/form_tafel.h"
+#include "table/tableaunotebook.h"
+
+#include "../startup/firstpaint.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QScrollArea>
+#include <QTextStream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+const QString diaryFile = QStringLiteral("texte/tgb.txt");
+const QString passwordFile = QStringLiteral("texte/pwd.txt");
+const QString readingFile = QStringLiteral("legung/lange-legung.rtf");
+// The first entry of the tableau's combination list after card 1 was turned.
+const QString pairFile = QStringLiteral("texte/1-2.txt");
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Windows-1252 lines with CR LF, made from line(i) until the text has the size.
+QByteArray lines(qint64 bytes, const std::function<QString(int)>& line)
+{
+    QByteArray out;
+    out.reserve(bytes + 256);
+    for (int i = 1; out.size() < bytes; ++i)
+        out += Cp1252::encode(line(i) + QStringLiteral("\r\n"));
+    return out;
+}
+
+QString diaryEntry(int day)
+{
+    return QStringLiteral("%1.%2.2024 - 21:%3 Heute zog ich die Karte %4. Ein ruhiger Tag, Gespräche über "
+                          "die Zukunft, ein Brief, der lange unterwegs war, und abends Glück im Garten. "
+                          "Morgen früh will ich die Große Tafel legen und sehen, was sie über die Arbeit sagt.\r\n")
+        .arg(day % 28 + 1, 2, 10, QLatin1Char('0'))
+        .arg(day % 12 + 1, 2, 10, QLatin1Char('0'))
+        .arg(day % 60, 2, 10, QLatin1Char('0'))
+        .arg(day % 36 + 1);
+}
+
+QString pairLine(int i)
+{
+    return QStringLiteral("Zeile %1: Diese Kombination bringt Glück, eine Begegnung und gute Nachricht.")
+        .arg(i, 7, 10, QLatin1Char('0'));
+}
+
+// A reading as the notebook saves it: paragraphs in the tableau's style, every fourth a bold
+// heading, every seventh dark red, every tenth a bulleted list item.
+QByteArray reading(int paragraphs)
+{
+    QTextDocument document;
+    QTextCursor c(&document);
+    QTextCharFormat plain;
+    plain.setFontFamilies({QStringLiteral("Arial")});
+    plain.setFontPointSize(11);
+    plain.setForeground(QColor(25, 25, 25));
+    QTextCharFormat heading = plain;
+    heading.setFontWeight(QFont::Bold);
+    QTextCharFormat red = plain;
+    red.setForeground(QColor(128, 0, 0));
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    for (int i = 1; i <= paragraphs; ++i) {
+        if (i > 1)
+            c.insertBlock(QTextBlockFormat());
+        if (i % 10 == 0)
+            c.createList(bullets);
+        c.insertText(pairLine(i), i % 4 == 0 ? heading : i % 7 == 0 ? red : plain);
+    }
+    return Rtf::write(&document);
+}
+
+// A reading of about that many bytes, measured on a sample of its paragraphs.
+QByteArray reading(qint64 bytes)
+{
+    constexpr int sample = 2000;
+    const double perParagraph = double(reading(sample).size()) / sample;
+    return reading(int(double(bytes) / perParagraph));
+}
+
+int generate(const QString& dir, double megabytes)
+{
+    const qint64 bytes = qint64(megabytes * 1024 * 1024);
+    int day = 0;
+    const bool ok = writeFile(dir + u'/' + diaryFile, lines(bytes, [&](int) { return diaryEntry(++day); }))
+                    && writeFile(dir + u'/' + passwordFile, "lichtbar\r\n")
+                    && writeFile(dir + u'/' + pairFile, lines(bytes, pairLine))
+                    && writeFile(dir + u'/' + readingFile, reading(bytes));
+    return ok ? 0 : 1;
+}
+
+long residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Runs action, then the event loop until pane has been painted; prints the time and the growth.
+int measure(QWidget* pane, const std::function<void()>& action)
+{
+    // The window may be larger than the screen; its scroll area brings the pane into view.
+    for (QWidget* w = pane->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            area->ensureWidgetVisible(pane);
+    QApplication::processEvents();
+    const long before = residentKilobytes();
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    QuitAfterFirstPaint quit(pane);
+    pane->update();
+    QApplication::exec();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    QTextStream(stdout) << QString::number(ms, 'f', 1) << ' ' << (peakKilobytes() - before) << '\n';
+    return 0;
+}
+
+// Answers the notebook's file dialog with one file.
+class ChoosingDialogs : public SilentDialogs {
+public:
+    explicit ChoosingDialogs(QString path) : m_path(std::move(path)) {}
+    FileChoice openFile(const QString&, const QString&) override
+    {
+        return {FileChoice::Outcome::Chosen, m_path, {}};
+    }
+
+private:
+    QString m_path;
+};
+
+// The floor: a bare QTextEdit of the pane's size, font and colours, showing the same text.
+int bare(const RichTextView& like, const QString& path, bool rich)
+{
+    QTextEdit edit;
+    edit.resize(like.size());
+    edit.setFont(like.document()->defaultFont());
+    edit.show();
+    return measure(edit.viewport(), [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray data = file.readAll();
+        if (rich)
+            Rtf::read(data, edit.document());
+        else
+            edit.setPlainText(Cp1252::decode(data));
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("generate"))
+        return generate(args[2], args[3].toDouble());
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: bench_large_texts generate DIR MEGABYTES | CASE DIR\n";
+        return 2;
+    }
+    const QString what = args[1];
+    const QString dir = args[2];
+    const bool floor = what.startsWith(QLatin1String("bare-"));
+    const QString subject = floor ? what.mid(5) : what;
+
+    // The windows read the shipped content beside the program and the user's files from dir, where
+    // the diary's password is the initial text of the password box.
+    MDIForm1 window(ContentStore(ContentStore::shippedRootFor(QApplication::applicationDirPath()), dir),
+                    std::make_unique<ChoosingDialogs>(dir + u'/' + readingFile));
+    window.show();
+    if (subject == QLatin1String("diary")) {
+        writeFile(dir + u'/' + passwordFile, "anders\r\n");
+        window.openDailyCard();
+        writeFile(dir + u'/' + passwordFile, "lichtbar\r\n");
+        RichTextView& pane = *window.dailyCardForm()->diary()->pane();
+        if (floor)
+            return bare(pane, dir + u'/' + diaryFile, false);
+        return measure(pane.editor()->viewport(), [&] { window.dailyCardForm()->diary()->open(); });
+    }
+    window.openTableau();
+    Form_tafel& tableau = *window.tableauForm();
+    if (subject == QLatin1String("reading")) {
+        RichTextView& pane = *tableau.notebook().pane();
+        if (floor)
+            return bare(pane, dir + u'/' + readingFile, true);
+        return measure(pane.editor()->viewport(), [&] { tableau.notebook().open(); });
+    }
+    if (subject == QLatin1String("pair")) {
+        RichTextView& pane = *tableau.combinationPane();
+        if (floor)
+            return bare(pane, dir + u'/' + pairFile, false);
+        tableau.table().dropOnSurface(1, 3000, 3000);
+        tableau.table().turnTile(1);
+        return measure(pane.editor()->viewport(), [&] { tableau.chooseCombination(0); });
+    }
+    QTextStream(stderr) << "unknown case " << what << '\n';
+    return 2;
+}

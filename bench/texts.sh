@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The user's texts as they grow, against the toolkit's floor: builds build-bench/ (Release), writes
+# a diary, a reading and a pair text of each size, then opens each RUNS times (default 3) in a
+# process of its own, in the program and in a bare QTextEdit of the same pane showing the same
+# text, each to its paint. Prints the medians and ratios of time and of the memory the text adds.
+# Usage: bench/texts.sh [RUNS [MEGABYTES...]]   (sizes default to 1 2 4 8)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-3}
+shift || true
+sizes=${*:-1 2 4 8}
+build=${QUINTARA_BENCH_BUILD:-build-bench}
+
+if [[ $build == build-bench ]]; then
+  tools/install-packages.sh g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev \
+    fonts-liberation2 libbenchmark-dev
+  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BUILD_BENCH=ON \
+    -DQUINTARA_BUILD_TESTS=OFF -DQUINTARA_BUILD_TOOLS=OFF >/dev/null
+  cmake --build build-bench --target bench_large_texts >/dev/null
+fi
+program=$build/bin/bench_large_texts
+
+export QT_QPA_PLATFORM=offscreen
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Median time (ms) and median memory (kB) of RUNS runs of one case.
+run() {
+  local case=$1 dir=$2 i
+  : >"$out/runs"
+  for ((i = 0; i < runs; i++)); do
+    "$program" "$case" "$dir" 2>/dev/null >>"$out/runs"
+  done
+  echo "$(cut -d' ' -f1 "$out/runs" | median) $(cut -d' ' -f2 "$out/runs" | median)"
+}
+
+printf '%-8s %4s %11s %11s %6s %10s %10s %6s\n' text MB "floor ms" "program ms" ratio "floor MiB" "prog. MiB" ratio
+for mb in $sizes; do
+  dir=$out/$mb
+  "$program" generate "$dir" "$mb" 2>/dev/null
+  for case in diary reading pair; do
+    read -r floor_ms floor_kb <<<"$(run "bare-$case" "$dir")"
+    read -r prog_ms prog_kb <<<"$(run "$case" "$dir")"
+    awk -v c="$case" -v mb="$mb" -v fm="$floor_ms" -v pm="$prog_ms" -v fk="$floor_kb" -v pk="$prog_kb" 'BEGIN {
+      printf "%-8s %4s %11.0f %11.0f %6.2f %10.1f %10.1f %6.2f\n", c, mb, fm, pm, pm / fm, fk / 1024, pk / 1024, pk / fk
+    }'
+  done
+done

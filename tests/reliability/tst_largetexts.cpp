@@ -1,0 +1,262 @@
+// Texts as they grow: a window's load gives the same document as the steps it gathers, done one
+// after the other; a long text is laid out a piece at a time; a text too large to show is refused
+// with its name and size, and nothing is written in its place.
+
+#include "core/contentstore.h"
+#include "core/diaryfiles.h"
+#include "daily/diarypanel.h"
+#include "daily/form_tageskarte.h"
+#include "richtext/richtextview.h"
+#include "shell/mdiform1.h"
+#include "table/form_tafel.h"
+#include "table/tableaunotebook.h"
+#include "testsupport/fakedialogs.h"
+#include "testsupport/fixtures.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using Outcome = Dialogs::FileChoice::Outcome;
+
+namespace {
+
+enum class Window { Diary, Reading, PairText };
+
+const QString readingPath = QStringLiteral("\\legung\\liste-legung.rtf");
+
+QByteArray shipped(const QString& name)
+{
+    QFile file(shippedContentRoot() + QStringLiteral("/texte/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(QUINTARA_SOURCE_DIR "/tests/richtext/differential/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Years of diary: an entry a day with umlauts, CR LF line ends, Windows-1252.
+QByteArray longDiary(int days)
+{
+    QByteArray out;
+    for (int day = 0; day < days; ++day)
+        out += "0" + QByteArray::number(day % 9 + 1) + ".05.2024 - 21:15 Heute zog ich die Karte "
+               + QByteArray::number(day % 36 + 1) + ". Gespr\xe4" "che \xfc" "ber die Zukunft, Gl\xfc" "ck im Garten.\r\n\r\n";
+    return out;
+}
+
+struct App {
+    App()
+    {
+        content.write(DiaryFiles::passwordPath, "lichtbar\r\n");
+        content.writeRtf(QStringLiteral("\\texte\\kombitext.rtf"), "Kombitext");
+        content.writeRtf(QStringLiteral("\\texte\\anleitung-editor.rtf"), "{\\b Anleitung} Editor");
+        window.resize(1600, 1000);
+        window.show();
+    }
+
+    // Opens the window and shows the file at relativePath in its pane, as the user does.
+    RichTextView* show(Window which, const QString& relativePath)
+    {
+        switch (which) {
+        case Window::Diary:
+            window.openDailyCard();
+            return window.dailyCardForm()->diary()->pane();
+        case Window::Reading:
+            window.openTableau();
+            dialogs->choices.append({Outcome::Chosen, content.path(relativePath), {}});
+            window.tableauForm()->notebook().open();
+            return window.tableauForm()->notebook().pane();
+        case Window::PairText:
+            window.openTableau();
+            Form_tafel* form = window.tableauForm();
+            form->table().dropOnSurface(12, 9000, 2250);
+            form->table().turnTile(12);
+            form->chooseCombination(form->combinationList()->findText(QStringLiteral("Vögel - 33. Schlüssel")));
+            return form->combinationPane();
+        }
+        return nullptr;
+    }
+
+    ContentFixture content;
+    FakeDialogs* dialogs = new FakeDialogs;
+    MDIForm1 window{content.store(), std::unique_ptr<Dialogs>(dialogs), std::make_unique<FakeWebOpener>()};
+};
+
+// The pane's restyling as the windows describe it, each step an edit of its own.
+void restyleStepByStep(RichTextView& pane, Window which)
+{
+    pane.setSelStart(0);
+    pane.setSelLength(pane.textLength());
+    if (which == Window::Diary) {
+        pane.setSelColor(QColor(17, 34, 117));
+        pane.setSelFontName(QStringLiteral("Times New Roman"));
+        pane.setSelFontSize(15);
+    } else {
+        pane.setSelFontName(QStringLiteral("Arial"));
+        pane.setSelFontSize(11);
+        pane.setSelColor(QColor(25, 25, 25));
+        pane.setSelLeftIndent(150);
+        pane.setSelRightIndent(150);
+        if (which == Window::PairText)
+            pane.setSelBold(false);
+    }
+    pane.setSelStart(0);
+}
+
+// Text, every run with its font, size, colour and weight, every paragraph's indents, the caret and
+// the RTF the pane writes.
+void compareDocuments(const RichTextView& actual, const RichTextView& expected)
+{
+    QCOMPARE(actual.text(), expected.text());
+    QTextBlock a = actual.document()->begin();
+    QTextBlock e = expected.document()->begin();
+    for (; a.isValid() && e.isValid(); a = a.next(), e = e.next()) {
+        QCOMPARE(a.blockFormat().leftMargin(), e.blockFormat().leftMargin());
+        QCOMPARE(a.blockFormat().rightMargin(), e.blockFormat().rightMargin());
+        QCOMPARE(bool(a.textList()), bool(e.textList()));
+        QTextBlock::iterator ra = a.begin();
+        QTextBlock::iterator re = e.begin();
+        for (; !ra.atEnd() && !re.atEnd(); ++ra, ++re) {
+            const QTextCharFormat fa = ra.fragment().charFormat();
+            const QTextCharFormat fe = re.fragment().charFormat();
+            QCOMPARE(ra.fragment().text(), re.fragment().text());
+            QCOMPARE(fa.fontFamilies(), fe.fontFamilies());
+            QCOMPARE(fa.fontPointSize(), fe.fontPointSize());
+            QCOMPARE(fa.foreground().color(), fe.foreground().color());
+            QCOMPARE(fa.fontWeight(), fe.fontWeight());
+        }
+        QVERIFY(ra.atEnd() && re.atEnd());
+    }
+    QVERIFY(!a.isValid() && !e.isValid());
+    QCOMPARE(actual.selStart(), expected.selStart());
+    QCOMPARE(actual.selLength(), expected.selLength());
+    QCOMPARE(actual.textRtf(), expected.textRtf());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class TestLargeTexts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadGivesTheSameDocument_data();
+    void loadGivesTheSameDocument();
+    void longTextIsLaidOutAPieceAtATime();
+    void tooLargeTextIsRefused_data();
+    void tooLargeTextIsRefused();
+};
+
+void TestLargeTexts::loadGivesTheSameDocument_data()
+{
+    QTest::addColumn<Window>("which");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("shipped diary") << Window::Diary << DiaryFiles::diaryPath << shipped(QStringLiteral("tgb.txt"));
+    QTest::newRow("long diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3000);
+    QTest::newRow("reading with lists") << Window::Reading << readingPath << fixture(QStringLiteral("listen-libreoffice.rtf"));
+    QTest::newRow("reading with colours") << Window::Reading << readingPath << fixture(QStringLiteral("farben-abiword.rtf"));
+    QTest::newRow("long pair text") << Window::PairText << QStringLiteral("\\texte\\12-33.txt") << longDiary(3000);
+}
+
+void TestLargeTexts::loadGivesTheSameDocument()
+{
+    QFETCH(Window, which);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!bytes.isEmpty());
+    App app;
+    app.content.write(path, bytes);
+    RichTextView* pane = app.show(which, path);
+    QVERIFY(pane);
+    RichTextView expected;
+    expected.setBaseFont(pane->document()->defaultFont().family(), pane->document()->defaultFont().pointSizeF());
+    if (which == Window::Diary) {
+        // The diary is read as plain text, whatever it begins with.
+        const std::optional<QString> stored = ContentStore::readAllText(app.content.path(path));
+        QVERIFY(stored);
+        expected.setText(DiaryFiles::paneText(*stored));
+    } else {
+        QCOMPARE(pane->fileName(), app.content.path(path));
+        QVERIFY(expected.loadFile(app.content.path(path)));
+    }
+    restyleStepByStep(expected, which);
+    compareDocuments(*pane, expected);
+}
+
+// However long the text, the load lays out what is shown first and leaves the rest to later pieces,
+// as a bare editor does with new text; nothing of it can be undone.
+void TestLargeTexts::longTextIsLaidOutAPieceAtATime()
+{
+    App app;
+    app.content.write(DiaryFiles::diaryPath, longDiary(20000));
+    RichTextView* pane = app.show(Window::Diary, DiaryFiles::diaryPath);
+    const QTextDocument* document = pane->document();
+    QVERIFY(document->blockCount() > 20000);
+    QVERIFY(document->firstBlock().layout()->lineCount() > 0);
+    QCOMPARE(document->lastBlock().layout()->lineCount(), 0);
+    QVERIFY(!document->isUndoAvailable());
+    QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
+}
+
+void TestLargeTexts::tooLargeTextIsRefused_data()
+{
+    QTest::addColumn<Window>("which");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("diary") << Window::Diary << DiaryFiles::diaryPath;
+    QTest::newRow("reading") << Window::Reading << readingPath;
+    QTest::newRow("pair text") << Window::PairText << QStringLiteral("\\texte\\12-33.txt");
+}
+
+// A sparse file just over the limit: refused before a byte of it is read.
+void TestLargeTexts::tooLargeTextIsRefused()
+{
+    QFETCH(Window, which);
+    QFETCH(QString, path);
+    App app;
+    app.content.write(path, "x");
+    QFile file(app.content.path(path));
+    QVERIFY(file.resize(RichTextView::maxFileBytes + 1));
+    const QDateTime written = QFileInfo(file).lastModified();
+
+    RichTextView* pane = app.show(which, path);
+    QVERIFY(pane->text().size() < 100);
+    QList<FakeDialogs::Shown> messages;
+    for (const FakeDialogs::Shown& shown : std::as_const(app.dialogs->shown))
+        if (shown.kind == QLatin1String("inform"))
+            messages.append(shown);
+    QCOMPARE(messages.size(), 1);
+    const FakeDialogs::Shown& message = messages.first();
+    QCOMPARE(message.title, QStringLiteral("Fehler!"));
+    QCOMPARE(message.icon, Dialogs::Icon::Error);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(app.content.path(path))), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("32,0 MB groß")), qPrintable(message.text));
+
+    // Nothing takes the refused file's place when the user saves.
+    switch (which) {
+    case Window::Diary:
+        QCOMPARE(app.window.dailyCardForm()->diary()->state(), DiaryPanel::State::Locked);
+        app.window.dailyCardForm()->diary()->save();
+        break;
+    case Window::PairText:
+        QVERIFY(app.window.tableauForm()->combinationFile().isEmpty());
+        app.window.tableauForm()->notebook().saveCombinationText();
+        break;
+    case Window::Reading:
+        break;
+    }
+    QCOMPARE(QFileInfo(file).size(), RichTextView::maxFileBytes + 1);
+    QCOMPARE(QFileInfo(file).lastModified(), written);
+}
+
+QTEST_MAIN(TestLargeTexts)
+#include "tst_largetexts.moc"
