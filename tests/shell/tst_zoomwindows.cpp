@@ -13,6 +13,7 @@
 #include "table/form_tafel.h"
 #include "daily/form_tageskarte.h"
 #include "host/formscrollarea.h"
+#include "shell/form_legungen.h"
 #include "shell/mdiform1.h"
 #include "core/randomsource.h"
 #include "richtext/richtextview.h"
@@ -67,6 +68,7 @@ const std::vector<Opener>& openers()
         {"Kleines Kreuz", [](MDIForm1& w) { w.openSmallCross(); }, [](const MDIForm1& w) -> ChildForm* { return w.smallCrossForm(); }},
         {"Große Tafel", [](MDIForm1& w) { w.openTableau(); }, [](const MDIForm1& w) -> ChildForm* { return w.tableauForm(); }},
         {"Tageskarte", [](MDIForm1& w) { w.openDailyCard(); }, [](const MDIForm1& w) -> ChildForm* { return w.dailyCardForm(); }},
+        {"Meine Legungen", [](MDIForm1& w) { w.openReadings(); }, [](const MDIForm1& w) -> ChildForm* { return w.readingsForm(); }},
     };
     return all;
 }
