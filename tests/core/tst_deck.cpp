@@ -153,6 +153,7 @@ void TestDeck::readThatFailsSaysWhy_data()
     QTest::newRow("missing") << "\\texte\\fehlt.txt" << "Die Datei ist nicht vorhanden.";
     QTest::newRow("no folder") << "\\fehlt\\a.txt" << "Die Datei ist nicht vorhanden.";
     QTest::newRow("a folder") << "\\texte" << "An Stelle der Datei liegt ein Ordner.";
+    QTest::newRow("under a file") << "\\texte\\geheim.txt\\a.txt" << "Ein Teil des Pfades ist kein Ordner.";
     QTest::newRow("not readable") << "\\texte\\geheim.txt"
                                   << "Sie haben keine Berechtigung, diese Datei zu lesen.";
 }
