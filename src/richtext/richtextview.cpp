@@ -1,5 +1,6 @@
 #include "richtext/richtextview.h"
 
+#include "core/contentlog.h"
 #include "core/cp1252.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
@@ -74,17 +75,23 @@ bool RichTextView::refusesSize(const QString& path, qint64 bytes)
 bool RichTextView::loadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(contentLog).noquote() << "Text not shown:" << path << "-" << file.errorString();
         return false;
+    }
     if (refusesSize(path, file.size()))
         return false;
-    const QByteArray data = file.readAll();
+    load(path, file.readAll());
+    return true;
+}
+
+void RichTextView::load(const QString& path, const QByteArray& data)
+{
     if (!Rtf::read(data, m_edit->document()))
         setText(Cp1252::decode(data));
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
-    return true;
 }
 
 QString RichTextView::text() const

@@ -29,6 +29,8 @@ public:
     // leaves everything as it was and returns false; so does a file larger than maxFileBytes, and
     // refused() tells why.
     bool loadFile(const QString& path);
+    // The same for the bytes of a file the caller has read from path; no size is refused here.
+    void load(const QString& path, const QByteArray& data);
     // The largest file a pane shows. Every text grows about twentyfold in memory once shown; a
     // larger file would take the computer's memory and the window's answers for minutes.
     static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;

@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -375,10 +374,8 @@ QByteArray Form_tafel::withLayout(const QByteArray& rtf) const {
     return deal.inUse() ? TableauLayoutFile::withLayout(rtf, deal.layout()) : rtf;
 }
 
-void Form_tafel::openLayout(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const std::optional<TableauLayout> layout = TableauLayoutFile::read(file.readAll());
+void Form_tafel::openLayout(const QString& path, const QByteArray& reading) {
+    const std::optional<TableauLayout> layout = TableauLayoutFile::read(reading, path);
     if (!layout) return;
     if (!m_patterns[0]->isChecked()) {
         // The grand tableau's own pattern with its instructions; the opened notes stay.

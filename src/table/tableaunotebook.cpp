@@ -4,7 +4,6 @@
 #include "core/dialogs.h"
 #include "core/draft.h"
 #include "core/notebookfiles.h"
-#include "core/systemerror.h"
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/keyboardcontrols.h"
@@ -198,29 +197,28 @@ void TableauNotebook::open() {
 
 bool TableauNotebook::openReading(const QString& path) {
     Dialogs& dialogs = m_host.dialogs();
-    // A reading that cannot be read is reported before anything is asked about the notes.
-    const int unreadable = SystemError::openForReading(path);
-    if (!unreadable) {
-        if (!mayLetGo(dialogs, {this})) return false;
-        // The notes stay until a reading has taken their place.
-        bool loaded = false;
-        {
-            RichTextView::Batch batch(*m_protokoll);
-            loaded = m_protokoll->loadFile(path);
-            if (loaded) TableauPane::applyPreset(*m_protokoll);
-        }
-        if (loaded) {
-            m_form.openLayout(path);
-            markKept();
-            return true;
-        }
-        // A file too large to show was refused by the pane with its own message.
-        if (QFileInfo(path).size() > RichTextView::maxFileBytes) return false;
+    // A reading that cannot be read is reported before anything is asked about the notes; one too
+    // large to show is not read at all, the pane refuses it with its own message.
+    const qint64 size = QFileInfo(path).size();
+    const bool tooLarge = size > RichTextView::maxFileBytes;
+    const ReadResult<QByteArray> reading = tooLarge ? QByteArray() : ContentStore::readAllBytes(path);
+    if (!reading) {
+        dialogs.inform(QStringLiteral("Fehler!"),
+                       QStringLiteral("Die Datei %1 kann nicht geöffnet werden.\r\n%2").arg(path, reading.reason()),
+                       Dialogs::Icon::Error);
+        return false;
     }
-    QString error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(path);
-    if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
-    dialogs.inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
-    return false;
+    if (!mayLetGo(dialogs, {this})) return false;
+    if (m_protokoll->refusesSize(path, size)) return false;
+    {
+        // The notes stay until a reading has taken their place.
+        RichTextView::Batch batch(*m_protokoll);
+        m_protokoll->load(path, *reading);
+        TableauPane::applyPreset(*m_protokoll);
+    }
+    m_form.openLayout(path, *reading);
+    markKept();
+    return true;
 }
 
 void TableauNotebook::saveCombinationText() {

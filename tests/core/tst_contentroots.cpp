@@ -122,7 +122,7 @@ void TestContentRoots::writesCreateTheUsersFolders()
         QVERIFY2(result.ok, qPrintable(result.error));
         // From now on the user's file is read, and the shipped file is as it was.
         QCOMPARE(store.contentPath(relative), target);
-        QCOMPARE(ContentStore::readAllText(store.contentPath(relative)), QStringLiteral("Eigenes\r\n"));
+        QCOMPARE(ContentStore::readAllText(store.contentPath(relative)).valueOr({}), QStringLiteral("Eigenes\r\n"));
     }
     QCOMPARE(readFile(shipped.filePath(QStringLiteral("texte/tgb.txt"))), QByteArray("shipped\r\n"));
     QCOMPARE(readFile(shipped.filePath(QStringLiteral("texte/4-5.txt"))), QByteArray("Haus und Baum\r\n"));

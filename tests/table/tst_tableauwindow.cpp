@@ -500,7 +500,7 @@ void TestTableauWindow::openingKeepsTheNotesUntilAReadingIsLoaded_data() {
                                        << "kaputt";
     QTest::newRow("the file cannot be read")
         << int(Outcome::Chosen) << "/nirgends/legung_a.rtf"
-        << "Die Datei /nirgends/legung_a.rtf kann nicht geöffnet werden.";
+        << "Die Datei /nirgends/legung_a.rtf kann nicht geöffnet werden.\r\nDie Datei ist nicht vorhanden.";
 }
 
 void TestTableauWindow::openingKeepsTheNotesUntilAReadingIsLoaded() {
