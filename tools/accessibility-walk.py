@@ -99,10 +99,8 @@ class Walk:
             self.focused = event.source
 
     def on_name(self, event):
-        try:
-            self.names.append((event.source, event.source.get_name()))
-        except Exception:
-            pass
+        # The name the event carries, as the control had it then.
+        self.names.append((event.source, event.any_data if isinstance(event.any_data, str) else ""))
 
     def pump(self, seconds):
         context = self.GLib.MainContext.default()
@@ -229,10 +227,10 @@ class Walk:
         check(turned.startswith("Karte ") and (", aufgedeckt, Platz %d" % place) in turned,
               "turned: " + turned)
         heard = [name for _, name in self.names]
-        check(turned in heard, "a screen reader hears \"%s\"" % turned)
+        check(heard.count(turned) == 1, "a screen reader hears \"%s\" once" % turned)
         card = ", ".join(turned.split(", ")[:2])
         shown = "Kartentext, " + card
-        check(shown in heard, "the pane announces \"%s\"" % shown)
+        check(heard.count(shown) == 1, "the pane announces \"%s\" once" % shown)
         pane = self.find(self.app, self.Atspi.Role.TEXT, shown)
         check(pane is not None, "the pane is named \"%s\"" % shown)
         return turned, self.text_of(pane)
@@ -316,4 +314,6 @@ def inner(program):
 if __name__ == "__main__":
     program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "bin",
                                                                                   "quintaraoffice"))
+    if not os.access(program, os.X_OK):
+        sys.exit("no program at %s: build it first (tools/setup.sh)" % program)
     sys.exit(inner(program) if os.environ.get(INNER) else outer(program))
