@@ -99,8 +99,10 @@ class Walk:
             self.focused = event.source
 
     def on_name(self, event):
-        # The name the event carries, as the control had it then.
-        self.names.append((event.source, event.any_data if isinstance(event.any_data, str) else ""))
+        try:
+            self.names.append((event.source, event.source.get_name()))
+        except Exception:  # gone since
+            pass
 
     def pump(self, seconds):
         context = self.GLib.MainContext.default()
@@ -227,7 +229,7 @@ class Walk:
         check(turned.startswith("Karte ") and (", aufgedeckt, Platz %d" % place) in turned,
               "turned: " + turned)
         heard = [name for _, name in self.names]
-        check(heard.count(turned) == 1, "a screen reader hears \"%s\" once" % turned)
+        check(heard.count(turned) == 1, "a screen reader hears \"%s\" once (heard: %s)" % (turned, heard))
         card = ", ".join(turned.split(", ")[:2])
         shown = "Kartentext, " + card
         check(heard.count(shown) == 1, "the pane announces \"%s\" once" % shown)
