@@ -274,9 +274,10 @@ class Walk:
         self.pump(1)
         # Place 12 by its two digits; the card there changes places with it.
         dealt = "Karte, verdeckt, Platz "
-        turned, text = self.lay_and_turn(12, lambda n: n.startswith(dealt) and n != dealt + "12")
-        check("Nähe" in text and "Platz 12" in text, "the reading of place 12 is shown: "
-              + text[text.find("Platz 12"):][:60].replace("\n", " ") + "…  [" + text[:300] + "]")
+        _, text = self.lay_and_turn(12, lambda n: n.startswith(dealt) and n != dealt + "12")
+        shown = "Nähe" in text and "Platz 12" in text
+        check(shown, "the reading of place 12 is shown: "
+              + (text[text.find("Platz 12"):] if shown else text)[:80].replace("\n", " ") + "…")
 
     def daily_card(self):
         say("Tageskarte")
@@ -285,7 +286,7 @@ class Walk:
         self.hold("Right", 0.8)
         self.hold("Down", 0.5)
         self.keys("Return")
-        lily = self.tab_to(lambda n: n == "Tageskarte öffnen", "the lily")
+        self.tab_to(lambda n: n == "Tageskarte öffnen", "the lily")
         description = self.focused.get_description()
         check(not description.startswith("Zuerst"), "a card is drawn: " + description)
         self.keys("Return")
