@@ -2,6 +2,7 @@
 
 #include "core/contentlog.h"
 #include "core/cp1252.h"
+#include "host/spokenname.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 
@@ -311,7 +312,7 @@ void RichTextView::setPaneName(const QString& name, const QString& description)
 
 void RichTextView::setShowing(const QString& what)
 {
-    m_edit->setAccessibleName(what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
+    SpokenName::set(*m_edit, what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
 }
 
 void RichTextView::setBaseFont(const QString& family, double points)

@@ -95,7 +95,7 @@ public:
     // What assistive technology calls the pane, after its role in the window, and what it tells of it.
     void setPaneName(const QString& name, const QString& description = {});
     // What the pane shows now, told after its name ("Kartentext, Karte 24, Herz"); empty for
-    // nothing beyond the name. A change reaches assistive technology as a change of the name.
+    // nothing beyond the name. A change reaches assistive technology as a change of the name, once.
     void setShowing(const QString& what);
     // The font of plain text set through setText.
     void setBaseFont(const QString& family, double points);

@@ -256,6 +256,7 @@ void Form_tafel::showIntroduction() {
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     if (m_kombitext->loadFile(combinationIntro)) m_combinationFile = combinationIntro;
     TableauPane::applyPreset(*m_kombitext);
+    m_kombitext->setShowing({});
 }
 
 bool Form_tafel::mayClose() {
@@ -278,6 +279,7 @@ void Form_tafel::choosePattern(int index) {
     m_tafeltext->setShowing({});
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     m_combinationFile = TableauPane::show(*m_kombitext, combinationIntro) ? combinationIntro : QString();
+    m_kombitext->setShowing({});
     m_notebook->showGuide();
     placesChanged();
 }
@@ -323,15 +325,20 @@ void Form_tafel::chooseCombination(int index) {
 }
 
 void Form_tafel::showPair(int card, int partner) {
-    RichTextView::Batch batch(*m_kombitext);
-    m_combinationFile.clear();
-    if (partner) {
-        const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
-        if (m_kombitext->loadFile(path)) setCombinationFile(path);
+    {
+        RichTextView::Batch batch(*m_kombitext);
+        m_combinationFile.clear();
+        if (partner) {
+            const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
+            if (m_kombitext->loadFile(path)) setCombinationFile(path);
+        }
+        // Emptied only without a text in its place, so that the text is replaced once.
+        if (m_combinationFile.isEmpty()) m_kombitext->setText(QString());
+        TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
     }
-    // Emptied only without a text in its place, so that the text is replaced once.
-    if (m_combinationFile.isEmpty()) m_kombitext->setText(QString());
-    TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
+    m_kombitext->setShowing(m_combinationFile.isEmpty() ? QString()
+                                                        : CardCatalogue::spokenCard(card) + QStringLiteral(" und ") +
+                                                              CardCatalogue::spokenCard(partner));
 }
 
 void Form_tafel::setCombinationFile(const QString& path) {
