@@ -5,7 +5,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/pressablewidget.h"
-#include "table/picturecache.h"
+#include "host/picturecache.h"
 #include "table/tilenavigation.h"
 #include "table/tilewidget.h"
 
@@ -94,7 +94,7 @@ protected:
 
 CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry)
     : ChildForm(host, geometry.surface.width(), geometry.surface.height()),
-      m_table(geometry, host.content(), PictureCache::shared(), RandomSource::shared(), this),
+      m_table(geometry, host.content(), host.pictures(), host.random(), this),
       m_shuffle(new ShuffleArea(this)), m_outline(new DragOutline(this))
 {
     place(m_shuffle, geometry.shuffleArea);

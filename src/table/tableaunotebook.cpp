@@ -6,7 +6,7 @@
 #include "core/notebookfiles.h"
 #include "core/twips.h"
 #include "host/apphost.h"
-#include "host/keyboardcontrols.h"
+#include "host/commandbutton.h"
 #include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/form_tafel.h"
@@ -28,11 +28,7 @@ const QString TableauNotebook::draftPath = QStringLiteral("\\entwuerfe\\notizbuc
 template <class Command>
 QPushButton* TableauNotebook::addButton(const char* name, const QString& caption, const QRectF& place,
                                         Command command) {
-    auto* button = new QPushButton(caption, &m_form);
-    button->setObjectName(QLatin1String(name));
-    m_form.place(button, place);
-    m_form.setControlFont(button, Style::boldControlFont());
-    KeyboardControls::pressWithEnter(*button);
+    QPushButton* button = addCommandButton(m_form, &m_form, name, caption, place);
     connect(button, &QPushButton::clicked, this, command);
     return button;
 }

@@ -5,7 +5,7 @@
 #include "host/style.h"
 #include "table/cardtable.h"
 #include "table/cardtableform.h"
-#include "table/picturecache.h"
+#include "host/picturecache.h"
 #include "table/tilecaption.h"
 
 #include <QKeyEvent>
@@ -51,7 +51,7 @@ void TileWidget::paintEvent(QPaintEvent*)
     const CardTile& tile = m_table.tile(m_card);
     QPainter painter(this);
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : Style::houseRed);
-    painter.drawPixmap(0, 0, PictureCache::shared().zoomed(tile.picture, m_form.zoom()));
+    painter.drawPixmap(0, 0, m_table.pictures().zoomed(tile.picture, m_form.zoom()));
 }
 
 void TileWidget::keyPressEvent(QKeyEvent* event)
