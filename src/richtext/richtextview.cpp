@@ -71,7 +71,15 @@ bool RichTextView::refusesSize(const QString& path, qint64 bytes)
     return true;
 }
 
-bool RichTextView::loadFile(const QString& path)
+bool RichTextView::loadFile(const QString& path) { return load(path, nullptr); }
+
+bool RichTextView::loadFile(const QString& path, const Style& style)
+{
+    Batch batch(*this);
+    return load(path, &style);
+}
+
+bool RichTextView::load(const QString& path, const Style* style)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -79,12 +87,33 @@ bool RichTextView::loadFile(const QString& path)
     if (refusesSize(path, file.size()))
         return false;
     const QByteArray data = file.readAll();
-    if (!Rtf::read(data, m_edit->document()))
-        setText(Cp1252::decode(data));
+    if (Rtf::read(data, m_edit->document())) {
+        if (style)
+            mergeStyle(*style);
+    } else {
+        setText({{Cp1252::decode(data), QTextCharFormat()}}, style ? *style : Style());
+    }
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
     return true;
+}
+
+void RichTextView::restyle(const Style& style)
+{
+    Batch batch(*this);
+    mergeStyle(style);
+    setSelStart(0);
+}
+
+void RichTextView::mergeStyle(const Style& style)
+{
+    QTextCursor c(m_edit->document());
+    c.select(QTextCursor::Document);
+    if (style.characters.propertyCount() > 0)
+        c.mergeCharFormat(style.characters);
+    if (style.paragraphs.propertyCount() > 0)
+        c.mergeBlockFormat(style.paragraphs);
 }
 
 QString RichTextView::text() const
@@ -103,13 +132,17 @@ QString RichTextView::text() const
 
 void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }
 
-void RichTextView::setText(std::initializer_list<Run> runs)
+void RichTextView::setText(std::initializer_list<Run> runs) { setText(runs, Style()); }
+
+void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
 {
     // Emptied and filled in one edit block, the document is new text to the layout, which lays out
     // what is shown first and the rest later, as for QTextEdit::setPlainText. The editor's caret is
     // set aside meanwhile, as setPlainText does: the insertion would carry it to the end of the new
     // text, and putting it back at the start would then lay out everything up to there at once.
-    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    // Each run takes its own format, never the one at the old caret (a search mark, say). The
+    // style goes in with the text: every paragraph the text opens takes the first one's format,
+    // where restyling afterwards would visit every paragraph again.
     QTextDocument* document = m_edit->document();
     m_edit->setTextCursor(QTextCursor());
     const bool undo = document->isUndoRedoEnabled();
@@ -117,8 +150,18 @@ void RichTextView::setText(std::initializer_list<Run> runs)
     QTextCursor c(document);
     c.beginEditBlock();
     document->clear();
-    for (const Run& run : runs)
-        c.insertText(toDocumentBreaks(run.text), run.format);
+    if (style.paragraphs.propertyCount() > 0)
+        c.mergeBlockFormat(style.paragraphs);
+    // An empty text takes the style where the next typing takes its format from, as restyling an
+    // empty pane does.
+    const bool empty = std::all_of(runs.begin(), runs.end(), [](const Run& run) { return run.text.isEmpty(); });
+    if (empty && style.characters.propertyCount() > 0)
+        c.mergeBlockCharFormat(style.characters);
+    for (const Run& run : runs) {
+        QTextCharFormat format = run.format;
+        format.merge(style.characters);
+        c.insertText(toDocumentBreaks(run.text), format);
+    }
     c.endEditBlock();
     document->setUndoRedoEnabled(undo);
     m_breaksDirty = true;

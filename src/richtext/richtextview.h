@@ -29,6 +29,18 @@ public:
     // leaves everything as it was and returns false; so does a file larger than maxFileBytes, and
     // refused() tells why.
     bool loadFile(const QString& path);
+    // What a window's restyling sets on every character and every paragraph, over what the text
+    // brings itself: a Style of the pane's fonts, colours and indents.
+    struct Style {
+        QTextCharFormat characters;
+        QTextBlockFormat paragraphs;
+    };
+    // loadFile and restyle as one: plain text is put in already in the style, never restyled
+    // afterwards; RTF is restyled in one pass. The caret is at 0.
+    bool loadFile(const QString& path, const Style& style);
+    // Merges the style into every character and paragraph of the whole text, in one pass each, and
+    // puts the caret at the start. As with a Batch, the restyling is no edit of the user's.
+    void restyle(const Style& style);
     // The largest file a pane shows. Every text grows about twentyfold in memory once shown; a
     // larger file would take the computer's memory and the window's answers for minutes.
     static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
@@ -51,6 +63,8 @@ public:
     // is laid out once, lazily as plain text is, where formatting parts of it afterwards would lay
     // it all out again at once.
     void setText(std::initializer_list<Run> runs);
+    // As setText, with the style merged into each run's format and set on every paragraph.
+    void setText(std::initializer_list<Run> runs, const Style& style);
     int textLength() const;
     // The whole content as one RTF document.
     QByteArray textRtf() const;
@@ -153,6 +167,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool load(const QString& path, const Style* style);
+    void mergeStyle(const Style& style);
     int toDocument(int position) const;
     int toText(int documentPosition) const;
     const std::vector<int>& breaks() const;

@@ -103,11 +103,8 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
 }
 
 bool TableauNotebook::fillWithGuide(RichTextView& pane) const {
-    RichTextView::Batch batch(pane);
-    if (!pane.loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\anleitung-editor.rtf"))))
-        return false;
-    TableauPane::applyPreset(pane);
-    return true;
+    return pane.loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\anleitung-editor.rtf")),
+                         TableauPane::style());
 }
 
 void TableauNotebook::load() {
@@ -203,13 +200,7 @@ bool TableauNotebook::openReading(const QString& path) {
     if (!unreadable) {
         if (!mayLetGo(dialogs, {this})) return false;
         // The notes stay until a reading has taken their place.
-        bool loaded = false;
-        {
-            RichTextView::Batch batch(*m_protokoll);
-            loaded = m_protokoll->loadFile(path);
-            if (loaded) TableauPane::applyPreset(*m_protokoll);
-        }
-        if (loaded) {
+        if (m_protokoll->loadFile(path, TableauPane::style())) {
             m_form.openLayout(path);
             markKept();
             return true;

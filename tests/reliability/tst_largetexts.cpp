@@ -14,6 +14,7 @@
 #include "testsupport/fixtures.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,8 +113,24 @@ void restyleStepByStep(RichTextView& pane, Window which)
     pane.setSelStart(0);
 }
 
-// Text, every run with its font, size, colour and weight, every paragraph's indents, the caret and
-// the RTF the pane writes.
+QByteArray describe(const QTextFormat& format)
+{
+    QString out;
+    QDebug(&out) << format.properties();
+    return out.toUtf8();
+}
+
+// Whether the formats are the same but for the numbering of the lists, which counts every list the
+// document has held.
+bool sameFormat(QTextFormat a, QTextFormat b)
+{
+    a.clearProperty(QTextFormat::ObjectIndex);
+    b.clearProperty(QTextFormat::ObjectIndex);
+    return a == b;
+}
+
+// Text, every run with its font, size, colour and weight and every other property of its format,
+// every paragraph's format, the caret and the RTF the pane writes.
 void compareDocuments(const RichTextView& actual, const RichTextView& expected)
 {
     QCOMPARE(actual.text(), expected.text());
@@ -123,6 +140,8 @@ void compareDocuments(const RichTextView& actual, const RichTextView& expected)
         QCOMPARE(a.blockFormat().leftMargin(), e.blockFormat().leftMargin());
         QCOMPARE(a.blockFormat().rightMargin(), e.blockFormat().rightMargin());
         QCOMPARE(bool(a.textList()), bool(e.textList()));
+        QVERIFY2(sameFormat(a.blockFormat(), e.blockFormat()), describe(a.blockFormat()) + " != " + describe(e.blockFormat()));
+        QVERIFY2(sameFormat(a.charFormat(), e.charFormat()), describe(a.charFormat()) + " != " + describe(e.charFormat()));
         QTextBlock::iterator ra = a.begin();
         QTextBlock::iterator re = e.begin();
         for (; !ra.atEnd() && !re.atEnd(); ++ra, ++re) {
@@ -133,6 +152,7 @@ void compareDocuments(const RichTextView& actual, const RichTextView& expected)
             QCOMPARE(fa.fontPointSize(), fe.fontPointSize());
             QCOMPARE(fa.foreground().color(), fe.foreground().color());
             QCOMPARE(fa.fontWeight(), fe.fontWeight());
+            QVERIFY2(sameFormat(fa, fe), describe(fa) + " != " + describe(fe));
         }
         QVERIFY(ra.atEnd() && re.atEnd());
     }
@@ -165,7 +185,16 @@ void TestLargeTexts::loadGivesTheSameDocument_data()
     QTest::newRow("long diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3000);
     QTest::newRow("reading with lists") << Window::Reading << readingPath << fixture(QStringLiteral("listen-libreoffice.rtf"));
     QTest::newRow("reading with colours") << Window::Reading << readingPath << fixture(QStringLiteral("farben-abiword.rtf"));
-    QTest::newRow("long pair text") << Window::PairText << QStringLiteral("\\texte\\12-33.txt") << longDiary(3000);
+    const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
+    QTest::newRow("shipped pair text") << Window::PairText << pairPath << shipped(QStringLiteral("12-33.txt"));
+    QTest::newRow("long pair text") << Window::PairText << pairPath << longDiary(3000);
+    QTest::newRow("pair text of one line") << Window::PairText << pairPath << QByteArray("Gl\xfc" "ck");
+    QTest::newRow("pair text of empty lines") << Window::PairText << pairPath << QByteArray("\r\n\r\n");
+    QTest::newRow("pair text in RTF, bold and coloured") << Window::PairText << pairPath
+                                                         << fixture(QStringLiteral("farben-abiword.rtf"));
+    QTest::newRow("pair text in RTF with lists") << Window::PairText << pairPath
+                                                 << fixture(QStringLiteral("listen-libreoffice.rtf"));
+    QTest::newRow("reading in plain text") << Window::Reading << readingPath << longDiary(40);
 }
 
 void TestLargeTexts::loadGivesTheSameDocument()
