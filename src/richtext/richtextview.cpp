@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -71,13 +72,23 @@ bool RichTextView::refusesSize(const QString& path, qint64 bytes)
     return true;
 }
 
+RichTextView::~RichTextView()
+{
+    if (m_busy)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void RichTextView::expectText(qint64 bytes)
+{
+    if (m_batches == 0 || m_busy || bytes < busyFileBytes)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busy = true;
+}
+
 bool RichTextView::loadFile(const QString& path) { return load(path, nullptr); }
 
-bool RichTextView::loadFile(const QString& path, const Style& style)
-{
-    Batch batch(*this);
-    return load(path, &style);
-}
+bool RichTextView::loadFile(const QString& path, const Style& style) { return load(path, &style); }
 
 bool RichTextView::load(const QString& path, const Style* style)
 {
@@ -86,6 +97,8 @@ bool RichTextView::load(const QString& path, const Style* style)
         return false;
     if (refusesSize(path, file.size()))
         return false;
+    Batch batch(*this);
+    expectText(file.size());
     const QByteArray data = file.readAll();
     if (Rtf::read(data, m_edit->document())) {
         if (style)
@@ -118,14 +131,16 @@ void RichTextView::mergeStyle(const Style& style)
 
 QString RichTextView::text() const
 {
-    QString raw = m_edit->document()->toRawText();
-    QString out;
-    out.reserve(raw.size() + int(breaks().size()));
+    const QString raw = m_edit->document()->toRawText();
+    QString out(raw.size() + std::count_if(raw.begin(), raw.end(), isBreak), Qt::Uninitialized);
+    QChar* to = out.data();
     for (const QChar c : raw) {
-        if (isBreak(c))
-            out += QStringLiteral("\r\n");
-        else
-            out += c;
+        if (isBreak(c)) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else {
+            *to++ = c;
+        }
     }
     return out;
 }
@@ -382,8 +397,9 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
 }
 
 RichTextView::Batch::Batch(RichTextView& view)
-    : m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
+    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
 {
+    ++m_view.m_batches;
     m_cursor.document()->setUndoRedoEnabled(false);
     m_cursor.beginEditBlock();
 }
@@ -392,6 +408,10 @@ RichTextView::Batch::~Batch()
 {
     m_cursor.endEditBlock();
     m_cursor.document()->setUndoRedoEnabled(m_undo);
+    if (--m_view.m_batches == 0 && m_view.m_busy) {
+        m_view.m_busy = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }

@@ -23,6 +23,7 @@ class RichTextView : public QWidget {
     Q_OBJECT
 public:
     explicit RichTextView(QWidget* parent = nullptr);
+    ~RichTextView() override;
 
     // Replaces the whole content by the file: RTF when it begins as RTF, otherwise Windows-1252
     // plain text. Afterwards the caret is at 0 and fileName() is path. A file that cannot be read
@@ -47,6 +48,12 @@ public:
     // True, with refused() telling why, when a file of that size is too large to show here; for a
     // window that reads the file itself.
     bool refusesSize(const QString& path, qint64 bytes);
+    // Files from this size on take long enough to load that the mouse pointer shows the program busy.
+    static constexpr qint64 busyFileBytes = 256 * 1024;
+    // A text of that many bytes is about to be put in, within a Batch: from busyFileBytes on, the
+    // pointer shows the program busy until the outermost Batch of the pane ends. loadFile tells it
+    // itself; a window that reads the file itself tells it.
+    void expectText(qint64 bytes);
     QString fileName() const { return m_fileName; }
 
     // The whole content as plain text, line breaks as CR LF.
@@ -146,6 +153,7 @@ public:
         Batch& operator=(const Batch&) = delete;
 
     private:
+        RichTextView& m_view;
         QTextCursor m_cursor;
         bool m_undo;
     };
@@ -179,4 +187,7 @@ private:
     // Document positions of the line breaks, rebuilt when the content has changed.
     mutable std::vector<int> m_breaks;
     mutable bool m_breaksDirty = true;
+    int m_batches = 0;
+    // Whether the pane set the busy pointer, which it takes back when its outermost batch ends.
+    bool m_busy = false;
 };

@@ -1,6 +1,6 @@
 // Texts as they grow: a window's load gives the same document as the steps it gathers, done one
-// after the other; a long text is laid out a piece at a time; a text too large to show is refused
-// with its name and size, and nothing is written in its place.
+// after the other; a long text is laid out a piece at a time, the pointer busy while it goes in; a
+// text too large to show is refused with its name and size, and nothing is written in its place.
 
 #include "core/contentstore.h"
 #include "core/diaryfiles.h"
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -81,10 +82,33 @@ struct App {
             Form_tafel* form = window.tableauForm();
             form->table().dropOnSurface(12, 9000, 2250);
             form->table().turnTile(12);
-            form->chooseCombination(form->combinationList()->findText(QStringLiteral("Vögel - 33. Schlüssel")));
+            choosePair();
             return form->combinationPane();
         }
         return nullptr;
+    }
+
+    // Shows the file at relativePath again in the open window, as the user does once more.
+    void showAgain(Window which, const QString& relativePath)
+    {
+        switch (which) {
+        case Window::Diary:
+            window.dailyCardForm()->diary()->open();
+            break;
+        case Window::Reading:
+            dialogs->choices.append({Outcome::Chosen, content.path(relativePath), {}});
+            window.tableauForm()->notebook().open();
+            break;
+        case Window::PairText:
+            choosePair();
+            break;
+        }
+    }
+
+    void choosePair()
+    {
+        Form_tafel* form = window.tableauForm();
+        form->chooseCombination(form->combinationList()->findText(QStringLiteral("Vögel - 33. Schlüssel")));
     }
 
     ContentFixture content;
@@ -172,6 +196,8 @@ private Q_SLOTS:
     void loadGivesTheSameDocument_data();
     void loadGivesTheSameDocument();
     void longTextIsLaidOutAPieceAtATime();
+    void longLoadShowsTheBusyPointer_data();
+    void longLoadShowsTheBusyPointer();
     void tooLargeTextIsRefused_data();
     void tooLargeTextIsRefused();
 };
@@ -237,6 +263,43 @@ void TestLargeTexts::longTextIsLaidOutAPieceAtATime()
     QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
 }
 
+void TestLargeTexts::longLoadShowsTheBusyPointer_data()
+{
+    QTest::addColumn<Window>("which");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("busy");
+    const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
+    QTest::newRow("long diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3000) << true;
+    QTest::newRow("short diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3) << false;
+    QTest::newRow("long reading") << Window::Reading << readingPath << longDiary(3000) << true;
+    QTest::newRow("long pair text") << Window::PairText << pairPath << longDiary(3000) << true;
+    QTest::newRow("short pair text") << Window::PairText << pairPath << longDiary(3) << false;
+}
+
+// While a long text goes in, the pointer shows the program busy; afterwards it is as it was.
+void TestLargeTexts::longLoadShowsTheBusyPointer()
+{
+    QFETCH(Window, which);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, busy);
+    QCOMPARE(qsizetype(bytes.size()) >= RichTextView::busyFileBytes, busy);
+    App app;
+    app.content.write(path, bytes);
+    RichTextView* pane = app.show(which, path);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QList<int> pointers;
+    connect(pane, &RichTextView::contentsChanged, pane, [&] {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        pointers.append(pointer ? pointer->shape() : -1);
+    });
+    app.showAgain(which, path);
+    QVERIFY(!pointers.isEmpty());
+    QCOMPARE(pointers.contains(Qt::WaitCursor), busy);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
 void TestLargeTexts::tooLargeTextIsRefused_data()
 {
     QTest::addColumn<Window>("which");
@@ -283,6 +346,7 @@ void TestLargeTexts::tooLargeTextIsRefused()
     case Window::Reading:
         break;
     }
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(QFileInfo(file).size(), RichTextView::maxFileBytes + 1);
     QCOMPARE(QFileInfo(file).lastModified(), written);
 }
