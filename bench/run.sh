@@ -44,10 +44,13 @@ awk -v bw="$bare_wall" -v pw="$prog_wall" -v br="$bare_rss" -v pr="$prog_rss" -v
   printf "peak memory (MiB)      %11.1f %9.1f %7.2f\n", br / 1024, pr / 1024, pr / br
 }'
 
-echo
-echo "full session, slowest actions first:"
-session=$(build-bench/bin/bench_full_session)
-echo "$session"
-echo "$session" | awk -v br="$bare_rss" '/^peak memory/ {
-  printf "peak memory of the session against the bare window: %.2f\n", $3 * 1024 / br
-}'
+# The session with every window fitting its room, then at the user's zoom of 1.6.
+for factor in "" 1.6; do
+  echo
+  echo "full session${factor:+ at zoom $factor}, slowest actions first:"
+  session=$(build-bench/bin/bench_full_session $factor)
+  echo "$session"
+  echo "$session" | awk -v br="$bare_rss" '/^peak memory/ {
+    printf "peak memory of the session against the bare window: %.2f\n", $3 * 1024 / br
+  }'
+done

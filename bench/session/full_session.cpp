@@ -1,9 +1,13 @@
 // A whole session as a user has it: the start, every card, every window opened twice, cards turned
-// on every table, a shuffle, the grand tableau dealt and read, the longest combination page searched for "e". Prints the time of each
-// action (its own work and the paint that follows), the slowest action against one frame, apart
-// from the first opening of each window, which makes the window, and the peak memory of the process.
+// on every table, a shuffle, the grand tableau dealt and read, the longest combination page searched
+// for "e", switching back and forth between two reading windows, zoom steps and a resize of the main
+// window. Prints the time of each action (its own work and the paint that follows), the slowest
+// action against one frame, apart from the first opening of each window, which makes the window, and
+// the peak memory of the process.
+// Usage: bench_full_session [FACTOR]: every window at that zoom instead of fitting its room.
 
 #include "core/dialogs.h"
+#include "core/zoom.h"
 #include "shell/form_kombi.h"
 #include "shell/mdiform1.h"
 #include "shell/programstart.h"
@@ -63,6 +67,28 @@ void dealTableau(Form_tafel& form)
     timed(QStringLiteral("grand tableau: a pair from the reading"), [&] { form.showPair(29, 24); });
 }
 
+// The user goes back and forth between two open reading windows.
+void switchWindows(MDIForm1& w)
+{
+    for (int round = 0; round < 3; ++round) {
+        timed(QStringLiteral("switch to the three cards"), [&] { w.openThreeCards(); });
+        timed(QStringLiteral("switch to the grand tableau"), [&] { w.openTableau(); });
+    }
+}
+
+// Ctrl++ and Ctrl+- on the visible window, then the main window made smaller and large again.
+void zoomAndResize(MDIForm1& w)
+{
+    const ZoomChoice choice = w.zoomChoice();
+    timed(QStringLiteral("zoom a step larger"), [&] { w.zoomIn(); });
+    timed(QStringLiteral("zoom a step smaller"), [&] { w.zoomOut(); });
+    w.setZoomChoice(choice);
+    QApplication::processEvents();
+    const QSize size = w.size();
+    timed(QStringLiteral("resize the main window"), [&] { w.resize(size * 3 / 4); });
+    timed(QStringLiteral("resize the main window back"), [&] { w.resize(size); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -71,6 +97,10 @@ int main(int argc, char* argv[])
     const auto window = startProgram(std::make_unique<SilentDialogs>());
     QApplication::processEvents();
     MDIForm1& w = *window;
+    if (argc > 1) {
+        w.setZoomChoice(ZoomChoice(QString::fromLocal8Bit(argv[1]).toDouble()));
+        QApplication::processEvents();
+    }
 
     for (int n = 1; n <= 36; ++n)
         timed(QStringLiteral("show card %1").arg(n), [&] { w.showCardNumber(n); }, n == 1);
@@ -100,6 +130,9 @@ int main(int argc, char* argv[])
     timed(QStringLiteral("combinations of card 19, second time"), [&] { w.showCombinations(19); });
     w.combinationForm()->searchText()->setText(QStringLiteral("e"));
     timed(QStringLiteral("search the page for \"e\""), [&] { w.combinationForm()->search(); });
+
+    switchWindows(w);
+    zoomAndResize(w);
 
     QTextStream out(stdout);
     std::sort(timings.begin(), timings.end(), [](const Timing& a, const Timing& b) { return a.ms > b.ms; });

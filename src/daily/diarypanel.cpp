@@ -7,6 +7,7 @@
 #include "core/product.h"
 #include "core/twips.h"
 #include "host/apphost.h"
+#include "host/childform.h"
 #include "host/platebutton.h"
 #include "host/style.h"
 #include "richtext/richtextview.h"
@@ -39,20 +40,20 @@ QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int
 {
     auto* button = new QPushButton(caption, &m_form);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(Twips::rect(left, 9480, width, 375));
-    button->setFont(buttonFont());
+    m_form.place(button, QRectF(left, 9480, width, 375));
+    m_form.setControlFont(button, buttonFont());
     PlateButton::dress(*button, QStringLiteral(":/buttons/knopf-klein.png"));
     connect(button, &QPushButton::clicked, this, action);
     return button;
 }
 
-DiaryPanel::DiaryPanel(QWidget& form, AppHost& host)
+DiaryPanel::DiaryPanel(ChildForm& form, AppHost& host)
     : QObject(&form), m_form(form), m_host(host), m_pane(new RichTextView(&form)),
       m_password(new QLineEdit(&form))
 {
     m_pane->setObjectName(QStringLiteral("tagebuch"));
     m_pane->setPaneName(QStringLiteral("Tagebuch"));
-    m_pane->setGeometry(Twips::rect(13800, 1680, 6495, 7095));
+    m_form.place(m_pane, QRectF(13800, 1680, 6495, 7095));
     m_pane->setBaseFont(TextPresets::serifFont, fontSize);
     m_pane->setText(QStringLiteral("Kein Zugriff ohne Passwort"));
 
@@ -63,9 +64,9 @@ DiaryPanel::DiaryPanel(QWidget& form, AppHost& host)
 
     m_password->setObjectName(QStringLiteral("zugang"));
     m_password->setAccessibleName(QStringLiteral("Passwort"));
-    m_password->setGeometry(Twips::rect(13920, 9960, 1575, 375));
+    m_form.place(m_password, QRectF(13920, 9960, 1575, 375));
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setFont(buttonFont());
+    m_form.setControlFont(m_password, buttonFont());
     m_password->setStyleSheet(
         QStringLiteral("QLineEdit { background: %1; color: rgb(192, 192, 192);"
                        " border: 1px solid rgb(120, 80, 40); lineedit-password-character: 42; }")

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class AppHost;
+class ChildForm;
 class Draft;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +23,7 @@ public:
     enum class State { Locked, Open };
 
     // Places the controls on form; closing goes through host.
-    DiaryPanel(QWidget& form, AppHost& host);
+    DiaryPanel(ChildForm& form, AppHost& host);
 
     // The diary's part of the window's load: opens the diary when the stored password equals the
     // password box's initial text, and styles the pane.
@@ -63,7 +64,7 @@ private:
     // text or removed, as the user chooses.
     void offerDraft();
 
-    QWidget& m_form;
+    ChildForm& m_form;
     AppHost& m_host;
     RichTextView* m_pane;
     QLineEdit* m_password;

@@ -9,7 +9,27 @@
 DoodleSurface::DoodleSurface(DoodleCanvas::Pen& pen, const QColor& ink, qreal widthPixels, QWidget* parent)
     : QWidget(parent), m_canvas(pen, ink, widthPixels)
 {
-    m_canvas.resize(size(), devicePixelRatioF());
+    fitCanvas();
+}
+
+void DoodleSurface::setZoom(double factor)
+{
+    if (factor == m_zoom)
+        return;
+    m_zoom = factor;
+    fitCanvas();
+    update();
+}
+
+void DoodleSurface::fitCanvas()
+{
+    m_canvas.resize((QSizeF(size()) / m_zoom).toSize(), devicePixelRatioF() * m_zoom);
+}
+
+void DoodleSurface::updateCanvas(const QRect& changed)
+{
+    if (!changed.isEmpty())
+        update(QRectF(QPointF(changed.topLeft()) * m_zoom, QSizeF(changed.size()) * m_zoom).toAlignedRect());
 }
 
 void DoodleSurface::setBackColor(const QColor& color)
@@ -29,10 +49,15 @@ void DoodleSurface::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (m_backColor.isValid())
         painter.fillRect(event->rect(), m_backColor);
-    if (!m_canvas.layer().isNull())
+    if (!m_canvas.layer().isNull()) {
+        painter.scale(m_zoom, m_zoom);
         painter.drawImage(QPointF(0, 0), m_canvas.layer());
+    }
     if (hasFocus()) {
-        const QRectF frame = QRectF(rect()).adjusted(2, 2, -2, -2);
+        // The frame in the window's design, so that it scales with the lines.
+        painter.resetTransform();
+        painter.scale(m_zoom, m_zoom);
+        const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size()) / m_zoom).adjusted(2, 2, -2, -2);
         painter.setPen(QPen(QColor(60, 30, 10), 3));
         painter.drawRect(frame);
         painter.setPen(QPen(QColor(255, 240, 200), 1, Qt::DashLine));
@@ -42,23 +67,23 @@ void DoodleSurface::paintEvent(QPaintEvent* event)
 
 void DoodleSurface::resizeEvent(QResizeEvent*)
 {
-    m_canvas.resize(size(), devicePixelRatioF());
+    fitCanvas();
 }
 
 void DoodleSurface::mousePressEvent(QMouseEvent* event)
 {
-    update(m_canvas.press(event->button(), event->position()));
+    updateCanvas(m_canvas.press(event->button(), toCanvas(event->position())));
 }
 
 void DoodleSurface::mouseMoveEvent(QMouseEvent* event)
 {
-    update(m_canvas.move(event->position()));
+    updateCanvas(m_canvas.move(toCanvas(event->position())));
 }
 
 void DoodleSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     m_canvas.release(event->button());
-    Q_EMIT released(event->button(), event->position());
+    Q_EMIT released(event->button(), toCanvas(event->position()));
 }
 
 void DoodleSurface::keyPressEvent(QKeyEvent* event)
@@ -82,12 +107,12 @@ void DoodleSurface::keyPressEvent(QKeyEvent* event)
     }
     if (!m_keyStroke) {
         m_keyStroke = true;
-        m_keyPoint = KeyStroke::start(size());
-        update(m_canvas.press(Qt::LeftButton, m_keyPoint));
+        m_keyPoint = KeyStroke::start(QSizeF(size()) / m_zoom);
+        updateCanvas(m_canvas.press(Qt::LeftButton, m_keyPoint));
     }
     if (arrow) {
-        m_keyPoint = KeyStroke::next(m_keyPoint, key, size());
-        update(m_canvas.move(m_keyPoint));
+        m_keyPoint = KeyStroke::next(m_keyPoint, key, QSizeF(size()) / m_zoom);
+        updateCanvas(m_canvas.move(m_keyPoint));
         return;
     }
     m_keyStroke = false;

@@ -8,6 +8,9 @@
 // lines. A button pressed here keeps the mouse until it is released, even outside; positions are
 // then outside the surface and lines are cut at its edges.
 //
+// The canvas and every position the surface reports are in pixels of the window's design: a window
+// zoomed larger shows the same lines larger, and the same point of the surface at every zoom.
+//
 // With the keyboard's focus (for a surface that takes it) the arrow keys paint as a held left
 // button does, from the middle (KeyStroke), Enter or Return releases there, and Delete or
 // Backspace erases as a double click does. The focus shows as a dashed frame.
@@ -20,11 +23,13 @@ public:
     void setBackColor(const QColor& color);
     QColor backColor() const { return m_backColor; }
     DoodleCanvas& canvas() { return m_canvas; }
+    void setZoom(double factor);
     // Erases the lines and puts the current point back at the top-left corner.
     void clear();
 
 Q_SIGNALS:
-    // A button pressed on this surface was released, at this position relative to the surface.
+    // A button pressed on this surface was released, at this position relative to the surface, in
+    // pixels of the design.
     void released(Qt::MouseButton button, QPointF position);
     // A double click of the left button.
     void doubleClicked();
@@ -44,8 +49,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QPointF toCanvas(QPointF position) const { return position / m_zoom; }
+    void updateCanvas(const QRect& changed);
+    void fitCanvas();
+
     DoodleCanvas m_canvas;
     QColor m_backColor;
+    double m_zoom = 1.0;
     bool m_keyStroke = false; // the arrow keys have put the pen down
     QPointF m_keyPoint;
 };

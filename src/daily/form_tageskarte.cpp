@@ -33,13 +33,13 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     m_surface->setAccessibleName(QStringLiteral("Malgrund"));
 
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(Twips::rect(1320, 1200, 7215, 1095));
+    place(m_label1, QRectF(1320, 1200, 7215, 1095));
     m_label1->setAlignment(Qt::AlignCenter);
     m_label1->setWordWrap(true);
-    m_label1->setFont(QFont(TextPresets::serifFont));
+    setControlFont(m_label1, QFont(TextPresets::serifFont));
 
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(Twips::rect(1680, 3120, 6405, 3735));
+    place(m_picture1, QRectF(1680, 3120, 6405, 3735));
     m_picture1->setCursor(Qt::CrossCursor);
     m_picture1->setAccessibleName(QStringLiteral("Malfläche"));
     m_picture1->setAccessibleDescription(
@@ -52,7 +52,7 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     connect(m_picture1, &DoodleSurface::doubleClicked, m_picture1, &DoodleSurface::clear);
 
     m_lily->setObjectName(QStringLiteral("Label_button"));
-    m_lily->setGeometry(Twips::rect(9480, 3120, 2535, 2535));
+    place(m_lily, QRectF(9480, 3120, 2535, 2535));
     m_lily->setFlat(true);
     m_lily->setAccessibleName(QStringLiteral("Tageskarte öffnen"));
     showDoodleHint(true);
@@ -70,7 +70,7 @@ Form_tageskarte::Form_tageskarte(AppHost& host)
     connect(m_lily, &QPushButton::clicked, this, &Form_tageskarte::showDailyCard);
 
     m_textNum->setObjectName(QStringLiteral("Text_num"));
-    m_textNum->setGeometry(Twips::rect(8880, 240, 735, 375));
+    place(m_textNum, QRectF(8880, 240, 735, 375));
     m_textNum->hide();
 }
 
@@ -83,9 +83,9 @@ void Form_tageskarte::load()
     QPalette palette = m_label1->palette();
     palette.setColor(QPalette::WindowText, QColor(231, 214, 183));
     m_label1->setPalette(palette);
-    QFont font = m_label1->font();
+    QFont font(TextPresets::serifFont);
     font.setPointSizeF(14);
-    m_label1->setFont(font);
+    setControlFont(m_label1, font);
     host().maximizeMainWindow();
     host().maximizeChild(this);
     m_diary->load();
@@ -118,6 +118,12 @@ void Form_tageskarte::showDailyCard()
     if (const int n = cardNumber(); n >= 1 && n <= 36)
         host().showCard(ContentStore::cardPicturePath(ImageSet::Large, n), ContentStore::dailyTextPath(n));
     host().closeChild(this);
+}
+
+void Form_tageskarte::zoomChanged()
+{
+    m_surface->setZoom(zoom());
+    m_picture1->setZoom(zoom());
 }
 
 void Form_tageskarte::resizeEvent(QResizeEvent* event)

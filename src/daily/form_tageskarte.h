@@ -34,6 +34,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void zoomChanged() override;
 
 private:
     void drawCardNumber(QPointF release);

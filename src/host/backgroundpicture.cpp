@@ -66,21 +66,31 @@ void makeRoom(qint64 bytes)
     }
 }
 
+// How many pixels of the screen one pixel of the picture's size covers: as many as the file has at
+// its own size, the screen's own at any other zoom.
+qreal outputRatio(const PictureFile::Source& source, double zoom)
+{
+    return zoom == 1.0 ? source.ratio : PictureFile::screenRatio() * zoom;
+}
+
 qint64 bytesOf(const QRect& area, qreal ratio)
 {
     return qint64(area.width() * ratio) * qint64(area.height() * ratio) * 4;
 }
 
-// The part of the picture under area, given in device-independent pixels, decoded into the buffer
-// when it has the part's size.
-QImage readPart(const PictureFile::Source& source, const QRect& area, QImage buffer)
+// The part of the picture under area, given in device-independent pixels of the picture's size,
+// decoded for the zoom into the buffer when it has the part's size.
+QImage readPart(const PictureFile::Source& source, const QRect& area, double zoom, QImage buffer)
 {
     const int ratio = qRound(source.ratio);
+    const qreal output = outputRatio(source, zoom);
     QImageReader reader(source.file);
     reader.setClipRect(QRect(area.topLeft() * ratio, area.size() * ratio));
+    if (output != ratio)
+        reader.setScaledSize((QSizeF(area.size()) * output).toSize());
     if (!reader.read(&buffer))
         return {};
-    buffer.setDevicePixelRatio(ratio);
+    buffer.setDevicePixelRatio(output / zoom);
     return buffer;
 }
 
@@ -97,7 +107,9 @@ bool BackgroundPicture::load(const QString& path)
     if (source == m_source && modified == m_modified)
         return true;
     release();
+    m_path = path;
     m_source = source;
+    m_twinKnown = false;
     m_modified = modified;
     return true;
 }
@@ -110,41 +122,62 @@ QImage BackgroundPicture::release()
     return std::exchange(m_pixels, QImage());
 }
 
-void BackgroundPicture::prefetch(const QRect& area)
+QRect BackgroundPicture::pictureArea(const QRect& shown, double zoom) const
 {
-    const QRect wanted = area & QRect(QPoint(0, 0), size());
-    if (wanted.isEmpty() || !m_area.isNull() || m_pending.valid())
-        return;
-    makeRoom(bytesOf(wanted, m_source.ratio));
-    m_pendingArea = wanted;
-    m_pending = std::async(std::launch::async, readPart, m_source, wanted, std::exchange(spareBuffer(), QImage()));
+    const QRectF inPicture(QPointF(shown.topLeft()) / zoom, QSizeF(shown.size()) / zoom);
+    return inPicture.toAlignedRect() & QRect(QPoint(0, 0), size());
 }
 
-void BackgroundPicture::paint(QPainter& painter, const QRect& shown)
+const PictureFile::Source& BackgroundPicture::sourceAt(double zoom)
 {
-    const QRect wanted = shown & QRect(QPoint(0, 0), size());
+    if (zoom <= 1.0 || m_source.ratio == 2)
+        return m_source;
+    if (!m_twinKnown) {
+        m_twin = PictureFile::source(m_path, PictureFile::ratioAt(zoom));
+        m_twinKnown = true;
+    }
+    return m_twin.isNull() ? m_source : m_twin;
+}
+
+void BackgroundPicture::prefetch(const QRect& area, double zoom)
+{
+    const QRect wanted = pictureArea(area, zoom);
+    if (wanted.isEmpty() || !m_area.isNull() || m_pending.valid())
+        return;
+    const PictureFile::Source& source = sourceAt(zoom);
+    makeRoom(bytesOf(wanted, outputRatio(source, zoom)));
+    m_pendingArea = wanted;
+    m_pendingZoom = zoom;
+    m_pending = std::async(std::launch::async, readPart, source, wanted, zoom, std::exchange(spareBuffer(), QImage()));
+}
+
+void BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom)
+{
+    const QRect wanted = pictureArea(shown, zoom);
     if (wanted.isEmpty())
         return;
-    if (!m_area.contains(wanted)) {
-        if (m_pending.valid() && m_pendingArea.contains(wanted))
-            keep(m_pending.get(), m_pendingArea);
+    if (m_zoom != zoom || !m_area.contains(wanted)) {
+        if (m_pending.valid() && m_pendingZoom == zoom && m_pendingArea.contains(wanted))
+            keep(m_pending.get(), m_pendingArea, zoom);
         else
-            decode(wanted);
+            decode(wanted, zoom);
     }
     markPainted(this);
     if (!m_pixels.isNull())
-        painter.drawImage(m_area.topLeft(), m_pixels);
+        painter.drawImage(QPointF(m_area.topLeft()) * zoom, m_pixels);
 }
 
-void BackgroundPicture::decode(const QRect& area)
+void BackgroundPicture::decode(const QRect& area, double zoom)
 {
     spareBuffer() = release();
-    makeRoom(bytesOf(area, m_source.ratio));
-    keep(readPart(m_source, area, std::exchange(spareBuffer(), QImage())), area);
+    const PictureFile::Source& source = sourceAt(zoom);
+    makeRoom(bytesOf(area, outputRatio(source, zoom)));
+    keep(readPart(source, area, zoom, std::exchange(spareBuffer(), QImage())), area, zoom);
 }
 
-void BackgroundPicture::keep(QImage pixels, const QRect& area)
+void BackgroundPicture::keep(QImage pixels, const QRect& area, double zoom)
 {
     m_pixels = std::move(pixels);
     m_area = area; // kept even when the file fails, so that it is not read again at every paint
+    m_zoom = zoom;
 }

@@ -18,6 +18,9 @@ class QPainter;
 // thread while it builds its controls. The decoded parts of all windows share a budget of one
 // screenful: before a decode that would go beyond it, the parts painted longest ago are dropped, to
 // be decoded again when their window shows once more.
+//
+// A zoomed window has its picture decoded at the zoomed size, from the double-resolution twin where
+// the picture is shown larger than its own pixels; the paints draw it without scaling.
 class BackgroundPicture {
 public:
     BackgroundPicture() = default;
@@ -37,23 +40,31 @@ public:
     QRect decodedArea() const { return m_pixels.isNull() ? QRect() : m_area; }
     qint64 decodedBytes() const { return m_pixels.sizeInBytes(); }
 
-    // Draws the picture from the top-left corner; `shown` is the part of the window that is
-    // visible or being painted.
-    void paint(QPainter& painter, const QRect& shown);
-    // Starts decoding the area on another thread, unless something is decoded or under way; the
-    // paint that needs no more than the area takes the result over.
-    void prefetch(const QRect& area);
+    // Draws the picture from the top-left corner at zoom times its size; `shown` is the part of
+    // the window that is visible or being painted.
+    void paint(QPainter& painter, const QRect& shown, double zoom = 1.0);
+    // Starts decoding the part of the window in area on another thread, unless something is
+    // decoded or under way; the paint that needs no more than the area takes the result over.
+    void prefetch(const QRect& area, double zoom = 1.0);
     // Drops the decoded pixels and hands them back.
     QImage release();
 
 private:
-    void decode(const QRect& area);
-    void keep(QImage pixels, const QRect& area);
+    // The part of the picture under a part of the window.
+    QRect pictureArea(const QRect& shown, double zoom) const;
+    const PictureFile::Source& sourceAt(double zoom);
+    void decode(const QRect& area, double zoom);
+    void keep(QImage pixels, const QRect& area, double zoom);
 
+    QString m_path;
     PictureFile::Source m_source;
+    PictureFile::Source m_twin; // looked for once a window is zoomed beyond the picture's pixels
+    bool m_twinKnown = false;
     QDateTime m_modified;
     QImage m_pixels;
     QRect m_area; // what m_pixels covers, or the part that failed to decode
+    double m_zoom = 1.0; // what m_pixels are decoded for
     std::future<QImage> m_pending;
     QRect m_pendingArea;
+    double m_pendingZoom = 1.0;
 };

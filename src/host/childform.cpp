@@ -1,15 +1,20 @@
 #include "host/childform.h"
 
 #include "core/twips.h"
+#include "host/picturebox.h"
+#include "core/textzoom.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextEdit>
+
+#include <algorithm>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
-    : QWidget(parent), m_host(host)
+    : QWidget(parent), m_host(host), m_design(Twips::size(widthTwips, heightTwips))
 {
-    setMinimumSize(Twips::size(widthTwips, heightTwips));
+    setMinimumSize(m_design);
     resize(minimumSize());
 }
 
@@ -19,7 +24,7 @@ bool ChildForm::setBackgroundPicture(const QString& path)
         return false;
     // A window shows at most a screenful, from the top-left corner when it opens.
     if (const QScreen* shownOn = screen())
-        m_background.prefetch(QRect(QPoint(0, 0), shownOn->availableSize()));
+        m_background.prefetch(QRect(QPoint(0, 0), shownOn->availableSize()), m_zoom);
     update();
     return true;
 }
@@ -30,10 +35,65 @@ void ChildForm::setBackgroundColor(const QColor& color)
     update();
 }
 
+void ChildForm::setZoom(double factor)
+{
+    if (factor == m_zoom)
+        return;
+    m_zoom = factor;
+    setMinimumSize((QSizeF(m_design) * factor).toSize());
+    resize(size().expandedTo(minimumSize()));
+    for (const Control& c : m_controls)
+        show(c);
+    // Every text, in panes and in small boxes alike, and every picture box.
+    for (QTextEdit* edit : findChildren<QTextEdit*>())
+        TextZoom::apply(*edit->document(), factor);
+    for (PictureBox* box : findChildren<PictureBox*>())
+        box->setZoom(factor);
+    zoomChanged();
+    update();
+}
+
+ChildForm::Control& ChildForm::control(QWidget* widget)
+{
+    std::erase_if(m_controls, [](const Control& c) { return c.widget.isNull(); });
+    const auto known = std::find_if(m_controls.begin(), m_controls.end(),
+                                    [widget](const Control& c) { return c.widget == widget; });
+    return known != m_controls.end() ? *known : m_controls.emplace_back(Control{widget, {}, {}});
+}
+
+void ChildForm::place(QWidget* control, const QRectF& twips)
+{
+    Control& c = this->control(control);
+    c.twips = twips;
+    show(c);
+}
+
+void ChildForm::setControlFont(QWidget* control, const QFont& font)
+{
+    Control& c = this->control(control);
+    c.font = font;
+    show(c);
+}
+
+void ChildForm::show(const Control& c) const
+{
+    if (!c.widget)
+        return;
+    if (c.twips)
+        c.widget->setGeometry(Twips::rect(*c.twips, m_zoom));
+    if (c.font) {
+        // A text box zooms its text with its document.
+        QFont font = *c.font;
+        if (!qobject_cast<QTextEdit*>(c.widget) && m_zoom != 1.0)
+            font.setPointSizeF(font.pointSizeF() * m_zoom);
+        c.widget->setFont(font);
+    }
+}
+
 void ChildForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), m_backColor);
     // The whole visible part at once, so that the small paints that follow find it decoded.
-    m_background.paint(painter, visibleRegion().boundingRect() | event->rect());
+    m_background.paint(painter, visibleRegion().boundingRect() | event->rect(), m_zoom);
 }

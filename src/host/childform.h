@@ -4,13 +4,23 @@
 #include "host/style.h"
 
 #include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QRectF>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class AppHost;
 
 // The surface of a child window: a fixed design size in twips with absolutely placed controls,
 // a background colour and a background picture painted at its own size from the top-left corner.
-// The main window puts it into a scroll area, so that a small screen still reaches every control.
+//
+// The whole window is shown at one zoom factor: the places and fonts of its controls, the text
+// in its panes, its pictures and its background all scale with it, so that the window fills the
+// room it has. The main window puts it into a scroll area, so that a screen too small even for
+// the smallest zoom still reaches every control.
 class ChildForm : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +36,36 @@ public:
     void setBackgroundColor(const QColor& color);
     const BackgroundPicture& backgroundPicture() const { return m_background; }
 
+    // The design size in pixels, at a zoom of 1.
+    QSize designSize() const { return m_design; }
+    double zoom() const { return m_zoom; }
+    // Shows the window at factor times its design size.
+    void setZoom(double factor);
+
+    // Places a control (relative to its parent) at a rectangle in twips, now and at every zoom.
+    void place(QWidget* control, const QRectF& twips);
+    // Gives a control its font at a zoom of 1; it is shown zoomed with the window.
+    void setControlFont(QWidget* control, const QFont& font);
+
 protected:
     AppHost& host() const { return m_host; }
     void paintEvent(QPaintEvent* event) override;
+    // Lays out anew, after a change of the zoom, what the window places itself.
+    virtual void zoomChanged() {}
 
 private:
+    struct Control {
+        QPointer<QWidget> widget;
+        std::optional<QRectF> twips;
+        std::optional<QFont> font;
+    };
+    Control& control(QWidget* widget);
+    void show(const Control& control) const;
+
     AppHost& m_host;
     BackgroundPicture m_background;
     QColor m_backColor = Style::houseRed;
+    QSize m_design;
+    double m_zoom = 1.0;
+    std::vector<Control> m_controls;
 };

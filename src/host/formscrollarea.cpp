@@ -5,14 +5,27 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 
-FormScrollArea::FormScrollArea(QWidget* form, QWidget* parent) : QScrollArea(parent)
+FormScrollArea::FormScrollArea(ChildForm* form, QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setWidget(form);
     // It takes the focus to scroll with the keys; it is named after its window.
     setAccessibleName(form->windowTitle());
+}
+
+ChildForm* FormScrollArea::form() const { return qobject_cast<ChildForm*>(widget()); }
+
+void FormScrollArea::setChoice(const ZoomChoice& choice)
+{
+    m_choice = choice;
     fit();
+}
+
+void FormScrollArea::fitInto(QSize room)
+{
+    if (ChildForm* form = this->form())
+        form->setZoom(m_choice.factor(form->designSize(), room));
 }
 
 void FormScrollArea::resizeEvent(QResizeEvent* event)
@@ -23,7 +36,7 @@ void FormScrollArea::resizeEvent(QResizeEvent* event)
 
 void FormScrollArea::closeEvent(QCloseEvent* event)
 {
-    if (auto* form = qobject_cast<ChildForm*>(widget()); form && !form->mayClose()) {
+    if (ChildForm* form = this->form(); form && !form->mayClose()) {
         event->ignore();
         return;
     }
@@ -32,9 +45,10 @@ void FormScrollArea::closeEvent(QCloseEvent* event)
 
 void FormScrollArea::fit()
 {
-    QWidget* form = widget();
+    ChildForm* form = this->form();
     if (!form)
         return;
+    form->setZoom(m_choice.factor(form->designSize(), size()));
     const QSize design = form->minimumSize();
     const int barWidth = verticalScrollBar()->sizeHint().width();
     const int barHeight = horizontalScrollBar()->sizeHint().height();

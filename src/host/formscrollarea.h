@@ -1,13 +1,23 @@
 #pragma once
 
+#include "core/zoom.h"
+
 #include <QScrollArea>
 
-// Holds a window's surface: the surface fills the whole area, and scroll bars appear only where
-// the area is smaller than the surface's design size.
+class ChildForm;
+
+// Holds a window's surface: the surface is zoomed to fill the area, or to the user's choice, and
+// scroll bars appear only where the area is smaller than the zoomed surface.
 class FormScrollArea : public QScrollArea {
     Q_OBJECT
 public:
-    explicit FormScrollArea(QWidget* form, QWidget* parent = nullptr);
+    explicit FormScrollArea(ChildForm* form, QWidget* parent = nullptr);
+
+    ChildForm* form() const;
+    // The user's choice of zoom, which this window takes from now on.
+    void setChoice(const ZoomChoice& choice);
+    // Zooms the window for a room this area is about to have.
+    void fitInto(QSize room);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -16,4 +26,6 @@ protected:
 
 private:
     void fit();
+
+    ZoomChoice m_choice;
 };

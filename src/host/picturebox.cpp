@@ -12,17 +12,42 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 
 bool PictureBox::loadPicture(const QString& path)
 {
-    const QPixmap picture = PictureFile::load(path);
+    const QPixmap picture = PictureFile::load(path, PictureFile::ratioAt(m_zoom));
     if (picture.isNull())
         return false;
-    setPicture(picture);
+    m_picture = picture;
+    m_path = path;
+    showPicture();
     return true;
 }
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
-    setPixmap(picture);
-    resize(picture.deviceIndependentSize().toSize());
+    m_picture = picture;
+    m_path.clear();
+    showPicture();
+}
+
+void PictureBox::setZoom(double factor)
+{
+    if (factor == m_zoom)
+        return;
+    const bool otherFile = PictureFile::ratioAt(factor) != PictureFile::ratioAt(m_zoom);
+    m_zoom = factor;
+    if (otherFile && !m_path.isEmpty()) {
+        const QPixmap picture = PictureFile::load(m_path, PictureFile::ratioAt(m_zoom));
+        if (!picture.isNull())
+            m_picture = picture;
+    }
+    if (!m_picture.isNull())
+        showPicture();
+}
+
+void PictureBox::showPicture()
+{
+    const QPixmap shown = PictureFile::zoomed(m_picture, m_zoom);
+    setPixmap(shown);
+    resize(shown.deviceIndependentSize().toSize());
 }
 
 void PictureBox::setBackColor(const QColor& color)

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-// A picture box without border: it takes the size of the picture it shows, its top-left corner
-// staying in place.
+// A picture box without border: it takes the size of the picture it shows, zoomed with its window,
+// its top-left corner staying in place.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
@@ -13,4 +13,13 @@ public:
     bool loadPicture(const QString& path);
     void setPicture(const QPixmap& picture);
     void setBackColor(const QColor& color);
+    // Shows the picture at factor times its size, from the file's twin where that is sharper.
+    void setZoom(double factor);
+
+private:
+    void showPicture();
+
+    QPixmap m_picture; // at its own size
+    QString m_path;    // the file it came from, if any
+    double m_zoom = 1.0;
 };

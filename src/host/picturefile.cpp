@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace {
 
 // The shipped content pictures that have a twin, as "folder/file" with the SHA-256 of their bytes;
@@ -75,6 +77,19 @@ bool twinMatches(const QString& path)
 }
 
 qreal screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+
+qreal ratioAt(double zoom) { return zoom > 1.0 ? std::max(screenRatio(), 2.0) : screenRatio(); }
+
+QPixmap zoomed(const QPixmap& picture, double zoom)
+{
+    if (zoom == 1.0 || picture.isNull())
+        return picture;
+    const qreal ratio = screenRatio();
+    const QSize pixels = (picture.deviceIndependentSize() * zoom * ratio).toSize();
+    QPixmap scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
 
 Source source(const QString& path, qreal devicePixelRatio)
 {

@@ -32,6 +32,12 @@ QPixmap load(const QString& path);
 QPixmap load(const QString& path, qreal devicePixelRatio);
 // The device pixel ratio pictures are drawn for: the highest of the application's screens.
 qreal screenRatio();
+// The ratio to load a picture for that a window shows zoom times its size: the screen's, and the
+// twin's wherever the picture is drawn larger than its own pixels.
+qreal ratioAt(double zoom);
+// The picture smoothly scaled to zoom times its size in device-independent pixels, at the
+// screen's ratio; the picture itself at a zoom of 1.
+QPixmap zoomed(const QPixmap& picture, double zoom);
 
 // The file name of the double-resolution twin of path ("name@2x.ext"), whether it exists or not.
 QString twinPath(const QString& path);

@@ -17,11 +17,11 @@ CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString&
     setBackgroundPicture(QStringLiteral(":/backgrounds/%1.jpg").arg(design));
 
     m_picture->setObjectName(pictureName);
-    m_picture->setGeometry(Twips::rect(640, 800, 3750, 5685));
+    place(m_picture, QRectF(640, 800, 3750, 5685));
     m_picture->setAccessibleName(QStringLiteral("Kartenbild"));
 
     m_text->setObjectName(paneName);
-    m_text->setGeometry(Twips::rect(paneTwips));
+    place(m_text, paneTwips);
 }
 
 void CardPageForm::load()

@@ -8,16 +8,17 @@
 
 #include <QPushButton>
 
-// The surface needs only room for the button; the picture fills whatever the window shows.
-Form_intro::Form_intro(AppHost& host) : ChildForm(host, 7500, 6750), m_command1(new QPushButton(this))
+// The surface is the part of the picture that the main window shows at its start size, so that the
+// whole greeting is zoomed into whatever room the window has.
+Form_intro::Form_intro(AppHost& host) : ChildForm(host, 11250, 10125), m_command1(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Herzlich willkommen"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/intro.png")));
 
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setText(QStringLiteral("Schließen"));
-    m_command1->setGeometry(Twips::rect(4365, 5480, 2535, 375));
-    m_command1->setFont(Style::boldControlFont());
+    place(m_command1, QRectF(4365, 5480, 2535, 375));
+    setControlFont(m_command1, Style::boldControlFont());
     PlateButton::dress(*m_command1, QStringLiteral(":/buttons/knopf-gross.png"));
     connect(m_command1, &QPushButton::clicked, this, [this] {
         this->host().closeChild(this);

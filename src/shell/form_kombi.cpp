@@ -58,15 +58,15 @@ Form_kombi::Form_kombi(AppHost& host)
       m_searchText(new QLineEdit(this)), m_searchButton(new QPushButton(this))
 {
     m_searchText->setObjectName(QStringLiteral("suchtext"));
-    m_searchText->setGeometry(Twips::rect(720, 240, 2175, 375));
+    place(m_searchText, QRectF(720, 240, 2175, 375));
     m_searchText->setAccessibleName(QStringLiteral("Suchbegriff"));
-    m_searchText->setFont(Style::controlFont());
+    setControlFont(m_searchText, Style::controlFont());
     connect(m_searchText, &QLineEdit::returnPressed, this, &Form_kombi::search);
 
     m_searchButton->setObjectName(QStringLiteral("Com_suchen"));
     m_searchButton->setText(QStringLiteral("Suchen"));
-    m_searchButton->setGeometry(Twips::rect(3000, 240, 1335, 375));
-    m_searchButton->setFont(Style::controlFont());
+    place(m_searchButton, QRectF(3000, 240, 1335, 375));
+    setControlFont(m_searchButton, Style::controlFont());
     PlateButton::dress(*m_searchButton, QStringLiteral(":/buttons/knopf-klein.png"));
     connect(m_searchButton, &QPushButton::clicked, this, &Form_kombi::search);
 

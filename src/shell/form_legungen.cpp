@@ -1,15 +1,16 @@
 #include "shell/form_legungen.h"
 
-#include "host/apphost.h"
 #include "core/diaryentries.h"
-#include "shell/hitdelegate.h"
-#include "richtext/richtextview.h"
 #include "core/readinglist.h"
 #include "core/searchindex.h"
 #include "core/searchquery.h"
-#include "richtext/textpresets.h"
 #include "core/textsearch.h"
 #include "core/twips.h"
+#include "host/apphost.h"
+#include "host/style.h"
+#include "richtext/richtextview.h"
+#include "richtext/textpresets.h"
+#include "shell/hitdelegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,23 +27,20 @@ constexpr int shownHits = 300;
 constexpr int previewLength = 140;
 constexpr int pathRole = Qt::UserRole;
 constexpr int readableRole = Qt::UserRole + 1;
-
-QFont controlFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    return font;
-}
+// The list of readings and, while searching, the list of hits in its place.
+const QRectF listBox(720, 840, 11370, 10020);
+// The widths of the columns before the preview, which takes the rest.
+constexpr double columnTwips[] = {1900, 3000, 900};
 
 // The list's paper and ink, as the text panes of the reference views.
-void dress(QWidget& list)
+void dress(ChildForm& form, QWidget& list)
 {
     QPalette colours = list.palette();
-    colours.setColor(QPalette::Base, QColor(233, 233, 200));
+    colours.setColor(QPalette::Base, Style::houseCream);
     colours.setColor(QPalette::AlternateBase, QColor(224, 222, 186));
     colours.setColor(QPalette::Text, TextPresets::darkBrown);
     list.setPalette(colours);
-    list.setFont(controlFont());
+    form.setControlFont(&list, Style::controlFont());
 }
 
 QString preview(const SearchDocument* document, bool readable)
@@ -84,14 +82,14 @@ Form_legungen::Form_legungen(AppHost& host)
     setBackgroundColor(TextPresets::darkBrown);
 
     auto* label = new QLabel(QStringLiteral("Suchen:"), this);
-    label->setGeometry(Twips::rect(720, 240, 900, 375));
-    label->setFont(controlFont());
+    place(label, QRectF(720, 240, 900, 375));
+    setControlFont(label, Style::controlFont());
     label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 220)"));
     label->setBuddy(m_searchText);
 
     m_searchText->setObjectName(QStringLiteral("suchtext"));
-    m_searchText->setGeometry(Twips::rect(1620, 240, 5400, 375));
-    m_searchText->setFont(controlFont());
+    place(m_searchText, QRectF(1620, 240, 5400, 375));
+    setControlFont(m_searchText, Style::controlFont());
     m_searchText->setAccessibleName(QStringLiteral("Suchen in allen Texten"));
     m_searchText->setPlaceholderText(QStringLiteral("Wörter oder \"Wortgruppe\""));
     m_searchText->setClearButtonEnabled(true);
@@ -99,12 +97,12 @@ Form_legungen::Form_legungen(AppHost& host)
     connect(m_searchText, &QLineEdit::textChanged, this, &Form_legungen::search);
 
     m_status->setObjectName(QStringLiteral("Label_treffer"));
-    m_status->setGeometry(Twips::rect(7200, 240, 4890, 375));
-    m_status->setFont(controlFont());
+    place(m_status, QRectF(7200, 240, 4890, 375));
+    setControlFont(m_status, Style::controlFont());
     m_status->setStyleSheet(QStringLiteral("color: rgb(255, 255, 220)"));
 
     m_readings->setObjectName(QStringLiteral("liste_legungen"));
-    m_readings->setGeometry(Twips::rect(720, 840, 11370, 10020));
+    place(m_readings, listBox);
     m_readings->setAccessibleName(QStringLiteral("Meine Legungen"));
     m_readings->setHeaderLabels(
         {QStringLiteral("Datum"), QStringLiteral("Thema"), QStringLiteral("Legung"), QStringLiteral("Vorschau")});
@@ -112,20 +110,29 @@ Form_legungen::Form_legungen(AppHost& host)
     m_readings->setUniformRowHeights(true);
     m_readings->setAlternatingRowColors(true);
     m_readings->header()->setStretchLastSection(true);
-    m_readings->setColumnWidth(0, Twips::toPixels(1900));
-    m_readings->setColumnWidth(1, Twips::toPixels(3000));
-    m_readings->setColumnWidth(2, Twips::toPixels(900));
-    dress(*m_readings);
+    sizeColumns();
+    dress(*this, *m_readings);
     connect(m_readings, &QTreeWidget::itemActivated, this, &Form_legungen::openReading);
 
     m_hits->setObjectName(QStringLiteral("liste_treffer"));
-    m_hits->setGeometry(m_readings->geometry());
+    place(m_hits, listBox);
     m_hits->setAccessibleName(QStringLiteral("Treffer"));
     m_hits->setUniformItemSizes(true);
     m_hits->setItemDelegate(new HitDelegate(m_hits));
-    dress(*m_hits);
+    dress(*this, *m_hits);
     m_hits->hide();
     connect(m_hits, &QListWidget::itemActivated, this, &Form_legungen::openHit);
+}
+
+void Form_legungen::sizeColumns()
+{
+    for (int column = 0; column < int(std::size(columnTwips)); ++column)
+        m_readings->setColumnWidth(column, Twips::toPixels(columnTwips[column], zoom()));
+}
+
+void Form_legungen::zoomChanged()
+{
+    sizeColumns();
 }
 
 void Form_legungen::load()

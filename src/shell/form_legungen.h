@@ -43,6 +43,7 @@ public:
     QLabel* status() const { return m_status; }
 
 protected:
+    void zoomChanged() override;
     // The arrow keys lead from the search box into the list below it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +52,7 @@ signals:
     void placeChosen(const SearchPlace& place, const QStringList& terms);
 
 private:
+    void sizeColumns();
     void updated();
     void openReading();
     void openHit();

@@ -159,16 +159,55 @@ void MDIForm1::buildMenus()
     // F10 opens the first menu, as on the desktop; Alt alone reaches the menu bar through Qt.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, bar, [bar] { bar->setActiveAction(bar->actions().first()); });
+
+    // The zoom has keys only, no menu entry.
+    const struct {
+        QKeySequence keys;
+        void (MDIForm1::*command)();
+    } zoomKeys[] = {{QKeySequence::ZoomIn, &MDIForm1::zoomIn},
+                    {QKeySequence(Qt::CTRL | Qt::Key_Equal), &MDIForm1::zoomIn},
+                    {QKeySequence::ZoomOut, &MDIForm1::zoomOut},
+                    {QKeySequence(Qt::CTRL | Qt::Key_0), &MDIForm1::zoomToFit}};
+    for (const auto& key : zoomKeys)
+        connect(new QShortcut(key.keys, this), &QShortcut::activated, this, key.command);
+}
+
+QSize MDIForm1::fitToScreen(QSize outer) const
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shownOn ? outer.boundedTo(shownOn->availableGeometry().size()) : outer;
+}
+
+void MDIForm1::centreOnScreen()
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(shownOn->availableGeometry().center());
+    // Never with the title bar above the screen's top edge.
+    const QPoint screenTop = shownOn->availableGeometry().topLeft();
+    frame.moveTopLeft(QPoint(std::max(frame.left(), screenTop.x()), std::max(frame.top(), screenTop.y())));
+    move(frame.topLeft());
+}
+
+void MDIForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    const QSize frameExtra = frameGeometry().size() - size();
+    if (!m_centreByFrame || frameExtra.isEmpty() || isMaximized())
+        return;
+    m_centreByFrame = false;
+    resize(fitToScreen(size() + frameExtra) - frameExtra);
+    centreOnScreen();
 }
 
 void MDIForm1::start()
 {
-    resize(Twips::size(11385, 10755));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    resize(fitToScreen(Twips::size(11385, 10755)));
+    centreOnScreen();
+    // The frame is known once the window manager has framed the window: it is centred by it then.
+    m_centreByFrame = true;
     show();
 
     touch<Form_intro>(m_intro);
@@ -204,7 +243,9 @@ QMdiSubWindow* MDIForm1::subWindowOf(const QWidget* form)
 
 QMdiSubWindow* MDIForm1::addChild(ChildForm* form)
 {
-    QMdiSubWindow* sub = m_area->addSubWindow(new FormScrollArea(form));
+    auto* scroll = new FormScrollArea(form);
+    scroll->setChoice(m_zoom);
+    QMdiSubWindow* sub = m_area->addSubWindow(scroll);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
     sub->setWindowIcon(form->windowIcon());
@@ -222,6 +263,11 @@ template <class Form> Form* MDIForm1::touch(QPointer<QMdiSubWindow>& slot)
     auto* form = new Form(*this);
     slot = addChild(form);
     form->load();
+    // A window opens maximized in a maximized main window: zoomed for that room before it is
+    // filled, its texts are laid out once.
+    if (isMaximized())
+        if (auto* scroll = qobject_cast<FormScrollArea*>(slot->widget()))
+            scroll->fitInto(m_area->viewport()->size());
     return form;
 }
 
@@ -229,7 +275,7 @@ void MDIForm1::openWindow(QWidget* form, int heightTwips, int widthTwips)
 {
     if (!isMaximized()) {
         const QSize frameExtra = frameGeometry().size() - size();
-        resize(Twips::size(widthTwips, heightTwips) - frameExtra);
+        resize(fitToScreen(Twips::size(widthTwips, heightTwips)) - frameExtra);
     }
     QMdiSubWindow* sub = subWindowOf(form);
     if (!sub)
@@ -242,6 +288,44 @@ void MDIForm1::openWindow(QWidget* form, int heightTwips, int widthTwips)
 }
 
 void MDIForm1::maximizeMainWindow() { showMaximized(); }
+
+double MDIForm1::activeZoom() const
+{
+    const QMdiSubWindow* active = m_area->activeSubWindow();
+    const auto* scroll = active ? qobject_cast<const FormScrollArea*>(active->widget()) : nullptr;
+    return scroll && scroll->form() ? scroll->form()->zoom() : 1.0;
+}
+
+void MDIForm1::applyZoom()
+{
+    for (QMdiSubWindow* sub : m_area->subWindowList())
+        if (auto* scroll = qobject_cast<FormScrollArea*>(sub->widget()))
+            scroll->setChoice(m_zoom);
+}
+
+void MDIForm1::setZoomChoice(const ZoomChoice& choice)
+{
+    m_zoom = choice;
+    applyZoom();
+}
+
+void MDIForm1::zoomIn()
+{
+    m_zoom.enlarge(activeZoom());
+    applyZoom();
+}
+
+void MDIForm1::zoomOut()
+{
+    m_zoom.reduce(activeZoom());
+    applyZoom();
+}
+
+void MDIForm1::zoomToFit()
+{
+    m_zoom.fit();
+    applyZoom();
+}
 
 void MDIForm1::maximizeChild(QWidget* form)
 {

@@ -2,6 +2,7 @@
 
 #include "core/contentstore.h"
 #include "core/dialogs.h"
+#include "core/zoom.h"
 #include "host/apphost.h"
 #include "host/webopener.h"
 
@@ -55,6 +56,14 @@ public:
     void donate();
     void askExit();
 
+    // Ctrl++ and Ctrl+-: every window one step larger or smaller than the active one is now;
+    // Ctrl+0: every window fits its room again.
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+    const ZoomChoice& zoomChoice() const { return m_zoom; }
+    void setZoomChoice(const ZoomChoice& choice);
+
     // AppHost
     const ContentStore& content() const override { return m_content; }
     Dialogs& dialogs() override { return *m_dialogs; }
@@ -92,6 +101,7 @@ public:
     static QMdiSubWindow* subWindowOf(const QWidget* form);
 
 protected:
+    void moveEvent(QMoveEvent* event) override;
     // Unsaved notes and diary text are asked about first.
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,6 +110,11 @@ private:
     // The draft of the notebook a former run left: restored into the grand tableau, or removed.
     void offerNotebookDraft();
     QMdiSubWindow* addChild(ChildForm* form);
+    double activeZoom() const;
+    void applyZoom();
+    // Start and opening sizes never larger than the screen's free area, frame included.
+    QSize fitToScreen(QSize outer) const;
+    void centreOnScreen();
     template <class Form> Form* touch(QPointer<QMdiSubWindow>& slot);
     // What the print commands put on paper for the active window; nothing for a window without text.
     std::optional<Printout> printoutOfActive() const;
@@ -108,6 +123,8 @@ private:
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<WebOpener> m_web;
     QMdiArea* m_area;
+    ZoomChoice m_zoom;
+    bool m_centreByFrame = false; // until the window manager has framed the started window
     QPointer<QMdiSubWindow> m_intro;
     QPointer<QMdiSubWindow> m_cardView;
     QPointer<QMdiSubWindow> m_threeCards;

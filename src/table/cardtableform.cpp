@@ -79,8 +79,7 @@ CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry)
       m_table(geometry, host.content(), PictureCache::shared(), RandomSource::shared(), this),
       m_shuffle(new ShuffleArea(this)), m_outline(new DragOutline(this))
 {
-    const QRectF& area = geometry.shuffleArea;
-    m_shuffle->setGeometry(Twips::rect(area.left(), area.top(), area.width(), area.height()));
+    place(m_shuffle, geometry.shuffleArea);
     m_shuffle->onClick = [this] { m_table.scatter(); };
     connect(&m_table, &CardTable::tileChanged, this, [this](int card) {
         if (TileWidget* t = tile(card))
@@ -118,6 +117,13 @@ void CardTableForm::orderTilesByPlace()
         setTabOrder(order[i - 1], order[i]);
 }
 
+void CardTableForm::zoomChanged()
+{
+    for (TileWidget* t : m_tiles)
+        if (t)
+            t->sync();
+}
+
 void CardTableForm::setTilePointers()
 {
     for (TileWidget* t : m_tiles)
@@ -145,7 +151,7 @@ void CardTableForm::endDrag(TileWidget& tile, QPoint pointer)
     while (target && target->parentWidget() != this)
         target = target->parentWidget();
     if (!target)
-        m_table.dropOnSurface(tile.card(), Twips::fromPixels(pointer.x()), Twips::fromPixels(pointer.y()));
+        m_table.dropOnSurface(tile.card(), Twips::fromPixels(pointer.x(), zoom()), Twips::fromPixels(pointer.y(), zoom()));
     else if (auto* onTile = qobject_cast<TileWidget*>(target))
         m_table.dropOnTile(onTile->card());
 }

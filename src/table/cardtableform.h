@@ -49,6 +49,8 @@ public:
     bool tileKey(TileWidget& tile, const QKeyEvent& event);
 
 protected:
+    void zoomChanged() override;
+
     // The window's own say over a drop, before the table's: true when it has placed the tile.
     virtual bool dropOnPlace(TileWidget&, QPoint) { return false; }
     // The same for a card laid by its place's number with the pointer's point at `at` (twips).

@@ -43,8 +43,8 @@ Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
     for (int i = 0; i < 5; ++i) {
         auto* option = new QRadioButton(SmallCrossPattern::all()[std::size_t(i)].name, this);
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        option->setGeometry(Twips::rect(360, 8400 + 360 * i, 1815, 375));
-        option->setFont(captionFont());
+        place(option, QRectF(360, 8400 + 360 * i, 1815, 375));
+        setControlFont(option, captionFont());
         Style::setColors(option, {.back = Style::houseRed});
         group->addButton(option, i);
         m_options[std::size_t(i)] = option;
@@ -55,11 +55,11 @@ Form_kleineskreuz::Form_kleineskreuz(AppHost& host)
     for (int i = 0; i < 4; ++i) {
         auto* box = new QTextEdit(this);
         box->setObjectName(QStringLiteral("thema%1").arg(i + 1));
-        box->setGeometry(Twips::rect(captionBoxes[i].left, captionBoxes[i].top, 2200, 375));
+        place(box, QRectF(captionBoxes[i].left, captionBoxes[i].top, 2200, 375));
         box->setAccessibleName(QString::fromUtf8(captionBoxes[i].name));
         box->setTabChangesFocus(true);
         box->setAcceptRichText(false);
-        box->setFont(captionFont());
+        setControlFont(box, captionFont());
         box->setFrameShape(QFrame::NoFrame);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -38,20 +38,21 @@ const QColor querentColor(228, 35, 9);
 const char* const bandCaptionNames[] = {"Beschriftung der unteren Reihe", "Beschriftung der mittleren Reihe",
                                         "Beschriftung der oberen Reihe"};
 
-QRadioButton* addOption(QGroupBox* frame, const QString& name, const QString& caption, const QRectF& place) {
+QRadioButton* addOption(ChildForm& form, QGroupBox* frame, const QString& name, const QString& caption,
+                        const QRectF& place) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(name);
-    option->setGeometry(Twips::rect(place));
-    option->setFont(Style::boldControlFont());
+    form.place(option, place);
+    form.setControlFont(option, Style::boldControlFont());
     Style::setColors(option, {.back = Style::houseRed, .text = Qt::white});
     return option;
 }
 
-QGroupBox* addFrame(QWidget* parent, const char* name, const QString& title, const QRectF& place) {
-    auto* frame = new QGroupBox(title, parent);
+QGroupBox* addFrame(ChildForm& form, const char* name, const QString& title, const QRectF& place) {
+    auto* frame = new QGroupBox(title, &form);
     frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(Twips::rect(place));
-    frame->setFont(Style::boldControlFont());
+    form.place(frame, place);
+    form.setControlFont(frame, Style::boldControlFont());
     Style::setColors(frame, {.back = Style::houseRed, .text = Qt::white});
     return frame;
 }
@@ -116,15 +117,15 @@ void Form_tafel::addBandMarks() {
     for (const TableauBand& band : TableauBand::all()) {
         auto* outline = new OutlineShape(this, band.outlineColor);
         outline->setObjectName(QStringLiteral("rahmen%1").arg(band.number));
-        outline->setGeometry(Twips::rect(band.outline));
+        place(outline, band.outline);
         auto* caption = new QTextEdit(this);
         caption->setObjectName(QStringLiteral("neunkarten%1").arg(band.number));
         caption->setAccessibleName(QString::fromUtf8(bandCaptionNames[band.number - 1]));
         caption->setTabChangesFocus(true);
-        caption->setGeometry(Twips::rect(band.captionBox));
+        place(caption, band.captionBox);
         caption->setAcceptRichText(false);
         caption->setFrameShape(QFrame::NoFrame);
-        caption->setFont(Style::boldControlFont());
+        setControlFont(caption, Style::boldControlFont());
         caption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         caption->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -147,10 +148,10 @@ void Form_tafel::addPlaceMarks() {
     for (const TableauPlace& place : TableauPlace::all()) {
         auto* label = new QLabel(QString::number(place.number), this);
         label->setObjectName(QStringLiteral("sieben_0%1").arg(place.number));
-        label->setGeometry(Twips::rect(place.box));
+        this->place(label, place.box);
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(placeFont);
+        setControlFont(label, placeFont);
         if (place.end)
             Style::setColors(label, {.back = Qt::white, .text = QColor(255, 0, 0)});
         else
@@ -162,7 +163,7 @@ void Form_tafel::addPlaceMarks() {
 // The short text, the combination list with its text, and the hidden number of the card turned last.
 void Form_tafel::setUpPanes() {
     m_tafeltext->setObjectName(QStringLiteral("tafeltext"));
-    m_tafeltext->setGeometry(Twips::rect(17880, 240, 5655, 5895));
+    place(m_tafeltext, QRectF(17880, 240, 5655, 5895));
     m_tafeltext->setPaneName(
         QStringLiteral("Kartentext"),
         QStringLiteral("Die Anleitung des Legemusters, nach jedem Aufdecken der kurze Text der Karte"));
@@ -171,13 +172,13 @@ void Form_tafel::setUpPanes() {
     QFont listFont(QStringLiteral("Arial"));
     listFont.setPointSizeF(9);
     m_kombiliste->setObjectName(QStringLiteral("kombiliste"));
-    m_kombiliste->setGeometry(Twips::rect(21000, 6840, 2535, 315));
+    place(m_kombiliste, QRectF(21000, 6840, 2535, 315));
     // On this platform Qt names a combo box by the text it shows; what the list holds goes into its description.
     m_kombiliste->setAccessibleDescription(
         QStringLiteral("Kombinationsliste: die zuletzt aufgedeckte Karte mit jeder der anderen 35 Karten"));
     m_kombiliste->setEditable(true);
     m_kombiliste->setInsertPolicy(QComboBox::NoInsert);
-    m_kombiliste->setFont(listFont);
+    setControlFont(m_kombiliste, listFont);
     showListText(QStringLiteral("Kombiliste (Nachbarkarte)"));
     // Only choosing an entry loads a text; typing into the field does not, not even when the typing
     // ends on an entry's label.
@@ -185,13 +186,13 @@ void Form_tafel::setUpPanes() {
     connect(m_kombiliste, &QComboBox::activated, this, &Form_tafel::chooseCombination);
 
     m_kombitext->setObjectName(QStringLiteral("kombitext"));
-    m_kombitext->setGeometry(Twips::rect(17880, 7440, 5655, 2535));
+    place(m_kombitext, QRectF(17880, 7440, 5655, 2535));
     m_kombitext->setPaneName(QStringLiteral("Kombinationstext"));
     m_kombitext->setText(QStringLiteral("Introtext"));
 
     // The card turned last, as text.
     m_kapitel->setObjectName(QStringLiteral("Text_kapitel"));
-    m_kapitel->setGeometry(Twips::rect(18120, 11160, 1335, 375));
+    place(m_kapitel, QRectF(18120, 11160, 1335, 375));
     m_kapitel->setText(QStringLiteral("Text1"));
     m_kapitel->hide();
 }
@@ -199,19 +200,19 @@ void Form_tafel::setUpPanes() {
 // The querent's sex and the pattern, each a frame of option buttons.
 void Form_tafel::addChoices() {
     QGroupBox* querent =
-        addFrame(this, "Frame1", QStringLiteral("Geschlecht"), QRectF(23760, 240, 1815, 1095));
-    m_mann = addOption(querent, QStringLiteral("Option_mann"), QStringLiteral("Mann"),
+        addFrame(*this, "Frame1", QStringLiteral("Geschlecht"), QRectF(23760, 240, 1815, 1095));
+    m_mann = addOption(*this, querent, QStringLiteral("Option_mann"), QStringLiteral("Mann"),
                        QRectF(120, 240, 1575, 315));
-    m_frau = addOption(querent, QStringLiteral("Option_frau"), QStringLiteral("Frau"),
+    m_frau = addOption(*this, querent, QStringLiteral("Option_frau"), QStringLiteral("Frau"),
                        QRectF(120, 600, 1575, 315));
     m_frau->setChecked(true);
 
     QGroupBox* patterns =
-        addFrame(this, "Frame2", QStringLiteral("Legemuster"), QRectF(25800, 240, 2655, 1095));
+        addFrame(*this, "Frame2", QStringLiteral("Legemuster"), QRectF(25800, 240, 2655, 1095));
     auto* patternGroup = m_patternGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_patterns.size(); ++i) {
         const TableauPattern& pattern = TableauPattern::all()[i];
-        m_patterns[i] = addOption(patterns, pattern.optionName, pattern.name, pattern.option);
+        m_patterns[i] = addOption(*this, patterns, pattern.optionName, pattern.name, pattern.option);
         patternGroup->addButton(m_patterns[i], int(i));
     }
     m_patterns[0]->setChecked(true);
@@ -281,8 +282,9 @@ void Form_tafel::markQuerent(CardTile& tile) const {
     // A red strip along the right and lower edges. The tile is sized from its picture, not from
     // its former size, so that it never grows on repeated turns.
     tile.backColor = querentColor;
-    tile.width = Twips::fromPixels(tile.picture.width()) + 100;
-    tile.height = Twips::fromPixels(tile.picture.height()) + 100;
+    const QSizeF picture = tile.picture.deviceIndependentSize();
+    tile.width = Twips::fromPixels(picture.width()) + 100;
+    tile.height = Twips::fromPixels(picture.height()) + 100;
 }
 
 void Form_tafel::showTurnedCard(int card) {
@@ -348,7 +350,7 @@ void Form_tafel::chooseQuerent(int card) {
 
 bool Form_tafel::dropOnPlace(TileWidget& tile, QPoint pointer) {
     TableauDeal& deal = m_grid->deal();
-    if (deal.drop(tile.card(), Twips::fromPixels(pointer.x()), Twips::fromPixels(pointer.y()))) return true;
+    if (deal.drop(tile.card(), Twips::fromPixels(pointer.x(), zoom()), Twips::fromPixels(pointer.y(), zoom()))) return true;
     // A click on a face-up card of the full tableau shows its reading; the drop goes on as on any table.
     if (deal.full() && childAt(pointer) == &tile && table().tile(tile.card()).turn == TurnState::Turned)
         showTurnedCard(tile.card());

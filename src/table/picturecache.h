@@ -12,8 +12,18 @@ public:
 
     // The picture in the file (its double-resolution twin on a dense screen), or a null pixmap.
     QPixmap picture(const QString& path);
-    void clear() { m_pictures.clear(); }
+    // A picture this cache gave, smoothly scaled for a window at that zoom, from its file's twin
+    // where the picture is drawn larger than its own pixels. Scaled once per size, for the last two
+    // sizes asked for (two windows of different zoom share the faces).
+    QPixmap zoomed(const QPixmap& picture, double zoom);
+    void clear();
 
 private:
+    struct Zoomed {
+        double zoom;
+        QPixmap picture;
+    };
     QHash<QString, QPixmap> m_pictures;
+    QHash<qint64, QString> m_files;             // the file of each picture given, by its cache key
+    QHash<qint64, QList<Zoomed>> m_zoomed;       // the latest first
 };

@@ -12,7 +12,7 @@ ReadingForm::ReadingForm(AppHost& host, const TableGeometry& geometry, const QSt
     : CardTableForm(host, geometry), m_text(new RichTextView(this))
 {
     m_text->setObjectName(paneName);
-    m_text->setGeometry(Twips::rect(14880, 960, 6615, paneHeightTwips));
+    place(m_text, QRectF(14880, 960, 6615, paneHeightTwips));
     m_text->setPaneName(QStringLiteral("Kartentext"),
                         QStringLiteral("Die Anleitung des Legemusters, nach jedem Aufdecken der Text der Karte"));
     table().setContinuation([this](int card) {

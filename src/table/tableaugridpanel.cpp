@@ -3,8 +3,8 @@
 #include "core/dialogs.h"
 #include "core/product.h"
 #include "core/randomsource.h"
-#include "core/twips.h"
 #include "host/apphost.h"
+#include "host/childform.h"
 #include "host/keyboardcontrols.h"
 #include "host/style.h"
 #include "table/cardtable.h"
@@ -25,8 +25,8 @@ constexpr double outlineMargin = 45;
 
 } // namespace
 
-TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& table)
-    : QObject(&form), m_host(host), m_deal(table, RandomSource::shared()), m_frame(new QGroupBox(&form)) {
+TableauGridPanel::TableauGridPanel(ChildForm& form, AppHost& host, CardTable& table)
+    : QObject(&form), m_form(form), m_host(host), m_deal(table, RandomSource::shared()), m_frame(new QGroupBox(&form)) {
     for (int place = 1; place <= TableauGrid::placeCount; ++place) {
         auto* outline = new OutlineShape(&form, placeColor, 1);
         outline->setObjectName(QStringLiteral("platz%1").arg(place));
@@ -37,15 +37,15 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
 
     m_frame->setObjectName(QStringLiteral("Frame3"));
     m_frame->setTitle(QStringLiteral("Große Tafel auslegen"));
-    m_frame->setGeometry(Twips::rect(QRectF(17880, 11280, 5655, 1230)));
-    m_frame->setFont(Style::boldControlFont());
+    m_form.place(m_frame, QRectF(17880, 11280, 5655, 1230));
+    m_form.setControlFont(m_frame, Style::boldControlFont());
     Style::setColors(m_frame, {.back = Style::houseRed, .text = Qt::white});
 
     const auto addOption = [this](const char* name, const QString& caption, const QRectF& place) {
         auto* option = new QRadioButton(caption, m_frame);
         option->setObjectName(QLatin1String(name));
-        option->setGeometry(Twips::rect(place));
-        option->setFont(Style::boldControlFont());
+        m_form.place(option, place);
+        m_form.setControlFont(option, Style::boldControlFont());
         Style::setColors(option, {.back = Style::houseRed, .text = Qt::white});
         return option;
     };
@@ -59,15 +59,15 @@ TableauGridPanel::TableauGridPanel(QWidget& form, AppHost& host, CardTable& tabl
 
     m_entryLabel = new QLabel(m_frame);
     m_entryLabel->setObjectName(QStringLiteral("Label_platz"));
-    m_entryLabel->setGeometry(Twips::rect(QRectF(2280, 750, 960, 315)));
-    m_entryLabel->setFont(Style::boldControlFont());
+    m_form.place(m_entryLabel, QRectF(2280, 750, 960, 315));
+    m_form.setControlFont(m_entryLabel, Style::boldControlFont());
     Style::setColors(m_entryLabel, {.back = Style::houseRed, .text = Qt::white});
     m_entry = new QLineEdit(m_frame);
     m_entry->setObjectName(QStringLiteral("Text_eigene_karten"));
-    m_entry->setGeometry(Twips::rect(QRectF(3240, 720, 2295, 375)));
+    m_form.place(m_entry, QRectF(3240, 720, 2295, 375));
     QFont entryFont(QStringLiteral("Arial"));
     entryFont.setPointSizeF(9.75);
-    m_entry->setFont(entryFont);
+    m_form.setControlFont(m_entry, entryFont);
     m_entry->setPlaceholderText(QStringLiteral("Zahl oder Name"));
     m_entry->setToolTip(QStringLiteral("Die Karten Ihres eigenen Decks in der Reihenfolge der Plätze, als Zahl oder "
                                        "Name, mehrere durch Leerzeichen getrennt; Eingabetaste legt sie"));
@@ -90,8 +90,8 @@ QPushButton* TableauGridPanel::addButton(const char* name, const QString& captio
                                          void (TableauGridPanel::*command)()) {
     auto* button = new QPushButton(caption, m_frame);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(Twips::rect(place));
-    button->setFont(Style::boldControlFont());
+    m_form.place(button, place);
+    m_form.setControlFont(button, Style::boldControlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;
@@ -127,7 +127,7 @@ void TableauGridPanel::showPlaces() {
     for (int place = 1; place <= TableauGrid::placeCount; ++place) {
         OutlineShape* outline = m_places[std::size_t(place - 1)];
         const QRectF box = TableauDeal::placeBox(kind, place);
-        outline->setGeometry(Twips::rect(box.adjusted(-outlineMargin, -outlineMargin, outlineMargin, outlineMargin)));
+        m_form.place(outline, box.adjusted(-outlineMargin, -outlineMargin, outlineMargin, outlineMargin));
         outline->setVisible(shown);
     }
 }

@@ -10,6 +10,7 @@
 
 class AppHost;
 class CardTable;
+class ChildForm;
 class OutlineShape;
 class QGroupBox;
 class QLabel;
@@ -24,7 +25,7 @@ class TableauGridPanel : public QObject {
     Q_OBJECT
 public:
     // Lays its controls and the places on the form's surface, under the tiles made after it.
-    TableauGridPanel(QWidget& form, AppHost& host, CardTable& table);
+    TableauGridPanel(ChildForm& form, AppHost& host, CardTable& table);
 
     TableauDeal& deal() { return m_deal; }
     const TableauDeal& deal() const { return m_deal; }
@@ -55,6 +56,7 @@ private:
     template <class Step>
     void laying(Step step);
 
+    ChildForm& m_form;
     AppHost& m_host;
     TableauDeal m_deal;
     QGroupBox* m_frame;

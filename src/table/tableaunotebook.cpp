@@ -31,8 +31,8 @@ QPushButton* TableauNotebook::addButton(const char* name, const QString& caption
                                         Command command) {
     auto* button = new QPushButton(caption, &m_form);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(Twips::rect(place));
-    button->setFont(Style::boldControlFont());
+    m_form.place(button, place);
+    m_form.setControlFont(button, Style::boldControlFont());
     KeyboardControls::pressWithEnter(*button);
     connect(button, &QPushButton::clicked, this, command);
     return button;
@@ -47,7 +47,7 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
               &TableauNotebook::insertCombinationText);
 
     m_check->setObjectName(QStringLiteral("Check_kombi_speichern"));
-    m_check->setGeometry(Twips::rect(18000, 6960, 210, 210));
+    m_form.place(m_check, QRectF(18000, 6960, 210, 210));
     m_check->setAccessibleName(QStringLiteral("Kombitext speichern erlauben"));
     Style::setColors(m_check, {.back = Qt::black, .filled = false});
     m_check->setAutoFillBackground(true);
@@ -62,13 +62,13 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     connect(m_check, &QCheckBox::toggled, m_saveCombination, &QPushButton::setEnabled);
 
     m_thema->setObjectName(QStringLiteral("thema"));
-    m_thema->setGeometry(Twips::rect(23760, 1680, 4695, 375));
+    m_form.place(m_thema, QRectF(23760, 1680, 4695, 375));
     m_thema->setAccessibleName(QStringLiteral("Thema"));
     m_thema->setText(QStringLiteral("Thema"));
     m_thema->setAlignment(Qt::AlignCenter);
     QFont themeFont(QStringLiteral("Arial"));
     themeFont.setPointSizeF(11.25);
-    m_thema->setFont(themeFont);
+    m_form.setControlFont(m_thema, themeFont);
     QPalette themeColors = m_thema->palette();
     themeColors.setColor(QPalette::Base, Qt::white);
     themeColors.setColor(QPalette::Text, Qt::black);
@@ -78,7 +78,7 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
               &TableauNotebook::clear);
 
     m_protokoll->setObjectName(QStringLiteral("protokoll"));
-    m_protokoll->setGeometry(Twips::rect(23760, 2520, 4695, 6855));
+    m_form.place(m_protokoll, QRectF(23760, 2520, 4695, 6855));
     m_protokoll->setPaneName(QStringLiteral("Notizbuch"));
     m_protokoll->setBaseFont(QStringLiteral("Arial"), 11); // for the plain template and what is typed into it
     m_protokoll->setText(QStringLiteral("Protokoll"));

@@ -4,6 +4,7 @@
 #include "host/style.h"
 #include "table/cardtable.h"
 #include "table/cardtableform.h"
+#include "table/picturecache.h"
 #include "table/tilecaption.h"
 
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ TileWidget::TileWidget(CardTableForm& form, CardTable& table, int card)
 void TileWidget::sync()
 {
     const CardTile& tile = m_table.tile(m_card);
-    setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height));
+    setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height, m_form.zoom()));
     // Face down, nothing about the tile may tell its card. Qt tells assistive technology of every
     // name set, so only a change is set: a screen reader then hears what changed.
     if (const QString name = TileCaption::spoken(m_card, tile.turn, m_form.placeOf(m_card)); name != accessibleName())
@@ -36,7 +37,7 @@ void TileWidget::paintEvent(QPaintEvent*)
     const CardTile& tile = m_table.tile(m_card);
     QPainter painter(this);
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : Style::houseRed);
-    painter.drawPixmap(0, 0, tile.picture);
+    painter.drawPixmap(0, 0, PictureCache::shared().zoomed(tile.picture, m_form.zoom()));
     paintFocus(painter);
 }
 

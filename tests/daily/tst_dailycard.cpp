@@ -45,6 +45,8 @@ struct App {
             content.writePicture(ContentStore::cardPicturePath(ImageSet::Large, n), QSize(100 + n, 150));
             content.writeRtf(ContentStore::dailyTextPath(n), "Tagestext " + QByteArray::number(n));
         }
+        // The windows at their design size; the zoom has its own test.
+        window.setZoomChoice(ZoomChoice(1.0));
         window.resize(1600, 1000);
         window.show();
     }

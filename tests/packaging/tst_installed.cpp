@@ -56,7 +56,9 @@ void TestInstalled::startsWithItsPictures()
     window.start();
     QCOMPARE(window.introForm()->backgroundPicture().size(), sizeOf(QStringLiteral("grafik/holz-intro.jpg")));
     window.showCardNumber(15);
-    QCOMPARE(window.cardViewForm()->picture()->size(), sizeOf(QStringLiteral("karten/15-baer.gif")));
+    // The picture at the size the window is zoomed to.
+    QCOMPARE(window.cardViewForm()->picture()->size(),
+             (QSizeF(sizeOf(QStringLiteral("karten/15-baer.gif"))) * window.cardViewForm()->zoom()).toSize());
     QVERIFY(window.cardViewForm()->pane()->text().contains(QStringLiteral("Bär")));
     window.openThreeCards();
     QCOMPARE(window.threeCardsForm()->backgroundPicture().size(),

@@ -57,6 +57,8 @@ struct Shell {
     ContentFixture content;
     FakeDialogs* dialogs = new FakeDialogs;
     MDIForm1 window{content.store(), std::unique_ptr<Dialogs>(dialogs)};
+    // The windows at their design size; the zoom has its own test.
+    Shell() { window.setZoomChoice(ZoomChoice(1.0)); }
 
     Form_kombi* show(const QString& item)
     {

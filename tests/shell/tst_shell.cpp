@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTest>
@@ -30,6 +31,8 @@ struct Shell {
     FakeDialogs* dialogs = new FakeDialogs;
     FakeWebOpener* web = new FakeWebOpener;
     MDIForm1 window{content.store(), std::unique_ptr<Dialogs>(dialogs), std::unique_ptr<WebOpener>(web)};
+    // The windows at their design size; the zoom has its own test.
+    Shell() { window.setZoomChoice(ZoomChoice(1.0)); }
 
     QAction* item(const QString& name) const { return window.findChild<QAction*>(name); }
     void trigger(const QString& name) const
@@ -260,7 +263,9 @@ void TestShell::openingRule()
     shell.window.area()->setActiveSubWindow(MDIForm1::subWindowOf(shell.window.introForm()));
     QVERIFY(sub->isMaximized());
     shell.window.openWindow(view, 12650, 13700);
-    QCOMPARE(shell.window.frameGeometry().size(), QSize(913, 843));
+    // The size of the rule, within the screen's free area.
+    QCOMPARE(shell.window.frameGeometry().size(),
+             QSize(913, 843).boundedTo(shell.window.screen()->availableGeometry().size()));
     QVERIFY(shell.window.area()->activeSubWindow() != sub);
 
     // Child not maximized: it is maximized and activated.

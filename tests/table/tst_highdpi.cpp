@@ -34,6 +34,8 @@ struct App {
     explicit App(ContentStore content) : window(std::move(content), std::make_unique<FakeDialogs>())
     {
         PictureCache::shared().clear();
+        // The windows at their design size; the zoom has its own test.
+        window.setZoomChoice(ZoomChoice(1.0));
         window.resize(1600, 1000);
         window.show();
     }

@@ -33,6 +33,8 @@ struct App {
         content.writeRtf(QStringLiteral("\\texte\\legemuster-kleines-kreuz.rtf"), "Kleines Kreuz");
         content.writeRtf(QStringLiteral("\\texte\\legemuster-fegefeuer.rtf"), "Fegefeuer");
         content.writeRtf(QStringLiteral("\\texte\\legemuster-zweifel.rtf"), "Zweifel");
+        // The windows at their design size; the zoom has its own test.
+        window.setZoomChoice(ZoomChoice(1.0));
         window.resize(1600, 1000);
         window.show();
     }

@@ -50,6 +50,8 @@ struct App {
         content.writeRtf(QStringLiteral("\\texte\\anleitung-9karten.rtf"), "Neun Karten");
         content.writeRtf(QStringLiteral("\\texte\\kombitext.rtf"), "Kombitext");
         content.writeRtf(QStringLiteral("\\texte\\anleitung-editor.rtf"), "Anleitung Editor");
+        // The windows at their design size; the zoom has its own test.
+        window.setZoomChoice(ZoomChoice(1.0));
         window.resize(1600, 1000);
         window.show();
         window.openTableau();

@@ -59,6 +59,8 @@ struct App {
         content.writeRtf(QStringLiteral("\\texte\\kombitext.rtf"), "Kombitext");
         content.writeRtf(QStringLiteral("\\texte\\anleitung-editor.rtf"), "{\\b Anleitung} Editor");
         content.write(QStringLiteral("\\texte\\vorlage-legung.txt"), "Thema:\r\n\r\nDatum:\r\n");
+        // The windows at their design size; the zoom has its own test.
+        window.setZoomChoice(ZoomChoice(1.0));
         window.resize(1600, 1000);
         window.show();
     }

@@ -1,8 +1,10 @@
 // Renders the program's windows headlessly to PNG files, so that they can be looked at without a
 // screen: quintara-snapshot OUTPUT-FOLDER [CONTENT-ROOT]
 // Without a content root it uses the content folders beside the program, as the program does.
-// Scenes for a screen of twice the pixel density are rendered by a second run of the tool on such a
-// screen (quintara-snapshot --scale 2 OUTPUT-FOLDER [CONTENT-ROOT]).
+// Every scene is drawn on a full-HD screen; each window once more on the screens people have
+// (1280×720, 1366×768, 2560×1440, and full HD at twice the pixel density), by further runs of the
+// tool on such a screen (quintara-snapshot --screen WIDTH HEIGHT SCALE OUTPUT-FOLDER [CONTENT-ROOT]).
+// Their files end in "-WIDTHxHEIGHT" or, at scale 2, in "-2x".
 
 #include "core/contentstore.h"
 #include "core/dialogs.h"
@@ -54,9 +56,14 @@ void layAndTurn(CardTableForm& form, const QList<std::pair<int, QPoint>>& cards)
     }
 }
 
-// Paints on a surface with the left button, as a user does: a press, moves, a release.
-void paint(QWidget& surface, const QList<QPointF>& points)
+// Paints on the daily card's surface with the left button, as a user does: a press, moves, a
+// release. Points are pixels of the window's design.
+void paint(Form_tageskarte& form, const QList<QPointF>& designPoints)
 {
+    QWidget& surface = *form.drawingSurface();
+    QList<QPointF> points;
+    for (const QPointF& p : designPoints)
+        points.append(p * form.zoom());
     const auto send = [&surface](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
         QMouseEvent event(type, at, surface.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           held, Qt::NoModifier);
@@ -122,7 +129,7 @@ struct Scene {
     std::function<void(MDIForm1&)> prepare;
     // When given, the scene runs on a content folder of its own that holds only these files.
     QList<std::pair<QString, QByteArray>> ownContent{};
-    int scale = 1; // the screen's device pixel ratio
+    bool everyScreen = false; // drawn on every screen, not only on full HD
 };
 
 // "Meine Legungen" once the index has read its texts.
@@ -166,11 +173,11 @@ void layThreeCards(MDIForm1& w)
 }
 
 const Scene scenes[] = {
-    {"hauptfenster-start.png", [](MDIForm1&) {}},
-    {"einzelkarte-12.png", [](MDIForm1& w) { w.showCardNumber(12); }},
+    {"hauptfenster-start.png", [](MDIForm1&) {}, {}, true},
+    {"einzelkarte-12.png", [](MDIForm1& w) { w.showCardNumber(12); }, {}, true},
     {"urheber.png", [](MDIForm1& w) { w.showAboutAuthors(); }},
     {"madame-quintara.png", [](MDIForm1& w) { w.showAboutQuintara(); }},
-    {"kombi-15.png", [](MDIForm1& w) { w.showCombinations(15); }},
+    {"kombi-15.png", [](MDIForm1& w) { w.showCombinations(15); }, {}, true},
     {"kombi-15-gesucht.png",
      [](MDIForm1& w) {
          w.showCombinations(15);
@@ -178,7 +185,7 @@ const Scene scenes[] = {
          w.combinationForm()->search();
      }},
     {"3karten.png", [](MDIForm1& w) { w.openThreeCards(); }},
-    {"3karten-gelegt.png", layThreeCards},
+    {"3karten-gelegt.png", layThreeCards, {}, true},
     {"kleineskreuz.png", [](MDIForm1& w) { w.openSmallCross(); }},
     {"kleineskreuz-gelegt.png",
      [](MDIForm1& w) {
@@ -186,16 +193,19 @@ const Scene scenes[] = {
          w.smallCrossForm()->option(2)->click(); // Fegefeuer
          layAndTurn(*w.smallCrossForm(),
                     {{7, QPoint(266, 623)}, {23, QPoint(177, 375)}, {18, QPoint(357, 375)}, {9, QPoint(266, 127)}});
-     }},
+     },
+     {},
+     true},
     {"tageskarte.png", [](MDIForm1& w) { w.openDailyCard(); }},
     {"tageskarte-gemalt.png",
      [](MDIForm1& w) {
          w.openDailyCard();
-         paint(*w.dailyCardForm()->drawingSurface(), swirl());
-         paint(*w.dailyCardForm()->drawingSurface(), {{40, 200}, {120, 170}, {200, 210}, {300, 160}, {390, 200}});
-     }},
+         paint(*w.dailyCardForm(), swirl());
+         paint(*w.dailyCardForm(), {{40, 200}, {120, 170}, {200, 210}, {300, 160}, {390, 200}});
+     },
+     {},
+     true},
     {"tageskarte-gesperrt.png", [](MDIForm1& w) { w.openDailyCard(); }, {{"\\texte\\pwd.txt", "anderes\r\n"}}},
-    {"3karten-gelegt-2x.png", layThreeCards, {}, 2},
     {"tafel.png", [](MDIForm1& w) { w.openTableau(); }},
     {"tafel-9karten.png",
      [](MDIForm1& w) {
@@ -226,7 +236,9 @@ const Scene scenes[] = {
          notebook.insertShortText();
          notebook.insertCombinationText();
          notebook.pane()->setSelStart(0);
-     }},
+     },
+     {},
+     true},
     {"tafel-9x4.png", [](MDIForm1& w) { ownTableau(w, "Opt_9x4", 29, 22); }},
     {"tafel-8x4+4.png", [](MDIForm1& w) { ownTableau(w, "Opt_8x4plus4", 24, 25); }},
     {"tafel-ausgelegt.png",
@@ -277,20 +289,28 @@ int main(int argc, char* argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
+    QSize screen(1920, 1080);
     int scale = 1;
-    if (args.size() >= 2 && args[0] == QLatin1String("--scale")) {
-        scale = std::max(1, args[1].toInt());
-        args.remove(0, 2);
+    if (args.size() >= 4 && args[0] == QLatin1String("--screen")) {
+        screen = QSize(std::max(320, args[1].toInt()), std::max(240, args[2].toInt()));
+        scale = std::max(1, args[3].toInt());
+        args.remove(0, 4);
     }
-    // Headless, on a full-HD screen of that pixel density, unless told otherwise.
+    const bool fullHd = screen == QSize(1920, 1080) && scale == 1;
+    const QString suffix = fullHd       ? QString()
+                           : scale == 1 ? QStringLiteral("-%1x%2").arg(screen.width()).arg(screen.height())
+                                        : QStringLiteral("-%1x").arg(scale);
+    // Headless, on a screen of that size and pixel density, unless told otherwise.
     const bool ownScreen = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     QTemporaryDir screenConfig;
     if (ownScreen && screenConfig.isValid()) {
         QFile config(screenConfig.filePath(QStringLiteral("screen.json")));
         if (config.open(QIODevice::WriteOnly))
             config.write(
-                QStringLiteral(R"({"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %1}]})")
+                QStringLiteral(R"({"screens": [{"name": "snapshot", "x": 0, "y": 0, "width": %1, "height": %2,
+                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %3}]})")
+                    .arg(screen.width())
+                    .arg(screen.height())
                     .arg(scale)
                     .toUtf8());
         config.close();
@@ -310,7 +330,7 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     for (const Scene& scene : scenes) {
-        if (scene.scale != scale)
+        if (!fullHd && !scene.everyScreen)
             continue;
         QTemporaryDir ownRoot;
         for (const auto& [path, bytes] : scene.ownContent) {
@@ -325,28 +345,36 @@ int main(int argc, char* argv[])
         window.start();
         scene.prepare(window);
         QApplication::processEvents();
-        const QString path = QDir(out).filePath(QLatin1String(scene.file));
+        const QString path = QDir(out).filePath(QString::fromLatin1(scene.file).replace(
+            QLatin1String(".png"), suffix + QLatin1String(".png")));
         if (!window.grab().save(path)) {
             err << "could not write " << path << "\n";
             ++failures;
         }
     }
 
-    if (scale == 1) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (ownScreen)
-            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        else
-            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        QProcess highDensity;
-        highDensity.setProcessEnvironment(environment);
-        highDensity.setProcessChannelMode(QProcess::ForwardedChannels);
-        highDensity.start(QCoreApplication::applicationFilePath(),
-                          QStringList{QStringLiteral("--scale"), QStringLiteral("2")} + args);
-        if (!highDensity.waitForFinished(-1) || highDensity.exitStatus() != QProcess::NormalExit ||
-            highDensity.exitCode() != 0) {
-            err << "the scenes at scale 2 failed\n";
-            ++failures;
+    if (fullHd) {
+        const struct {
+            int width, height, scale;
+        } others[] = {{1280, 720, 1}, {1366, 768, 1}, {2560, 1440, 1}, {1920, 1080, 2}};
+        for (const auto& other : others) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            if (ownScreen)
+                environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            else if (other.scale != 1)
+                environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(other.scale));
+            QProcess run;
+            run.setProcessEnvironment(environment);
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(QCoreApplication::applicationFilePath(),
+                      QStringList{QStringLiteral("--screen"), QString::number(other.width),
+                                  QString::number(other.height), QString::number(other.scale)} +
+                          args);
+            if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+                err << "the scenes at " << other.width << "x" << other.height << " scale " << other.scale
+                    << " failed\n";
+                ++failures;
+            }
         }
     }
     return failures ? 1 : 0;
