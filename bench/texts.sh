@@ -7,12 +7,14 @@
 # QSaveFile; "type-diary" and "type-notebook" give the slowest of the keys typed at the start and at
 # the end of the opened text, to the pane's paint, against keys typed into the bare QTextEdit.
 # Usage: bench/texts.sh [RUNS [MEGABYTES...]]   (sizes default to 1 2 4 8)
+# QUINTARA_BENCH_CASES chooses rows, e.g. "pair save-diary" (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 shift || true
 sizes=${*:-1 2 4 8}
 build=${QUINTARA_BENCH_BUILD:-build-bench}
+cases=${QUINTARA_BENCH_CASES:-diary reading pair save-diary type-diary type-notebook}
 
 if [[ $build == build-bench ]]; then
   tools/install-packages.sh g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev \
@@ -43,7 +45,7 @@ printf '%-13s %4s %11s %11s %6s %10s %10s %6s\n' text MB "floor ms" "program ms"
 for mb in $sizes; do
   dir=$out/$mb
   "$program" generate "$dir" "$mb" 2>/dev/null
-  for case in diary reading pair save-diary type-diary type-notebook; do
+  for case in $cases; do
     read -r floor_ms floor_kb <<<"$(run "bare-$case" "$dir")"
     read -r prog_ms prog_kb <<<"$(run "$case" "$dir")"
     awk -v c="$case" -v mb="$mb" -v fm="$floor_ms" -v pm="$prog_ms" -v fk="$floor_kb" -v pk="$prog_kb" 'BEGIN {
