@@ -1,8 +1,8 @@
-// A shuffle and a turn with the shipped card pictures, through the shared picture cache.
+// A shuffle and a turn with the shipped card pictures, through a picture cache.
 
 #include "core/randomsource.h"
+#include "host/picturecache.h"
 #include "table/cardtable.h"
-#include "table/picturecache.h"
 
 #include <QGuiApplication>
 
@@ -16,7 +16,9 @@ ContentStore shipped() { return ContentStore(QStringLiteral(QUINTARA_SOURCE_DIR 
 
 void scatter(benchmark::State& state)
 {
-    CardTable table(TableGeometry::threeCards(), shipped(), PictureCache::shared(), RandomSource::shared());
+    PictureCache pictures;
+    RandomSource random;
+    CardTable table(TableGeometry::threeCards(), shipped(), pictures, random);
     for (auto _ : state)
         table.scatter();
 }
@@ -24,7 +26,9 @@ BENCHMARK(scatter);
 
 void turnEveryCard(benchmark::State& state)
 {
-    CardTable table(TableGeometry::threeCards(), shipped(), PictureCache::shared(), RandomSource::shared());
+    PictureCache pictures;
+    RandomSource random;
+    CardTable table(TableGeometry::threeCards(), shipped(), pictures, random);
     for (auto _ : state)
         for (int n = 1; n <= 36; ++n)
             table.turnTile(n);

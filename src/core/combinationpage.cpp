@@ -1,6 +1,7 @@
 #include "core/combinationpage.h"
 
 #include "core/cardcatalogue.h"
+#include "core/contentlog.h"
 #include "core/contentstore.h"
 
 namespace CombinationPage {
@@ -40,8 +41,13 @@ QString assemble(const QStringList& texts)
 QString read(const ContentStore& content, int n)
 {
     QStringList texts;
-    for (const QString& path : sourcePaths(n))
-        texts.append(ContentStore::readAllText(content.contentPath(path)).value_or(QString()));
+    for (const QString& path : sourcePaths(n)) {
+        const QString file = content.contentPath(path);
+        const ReadResult<QString> text = ContentStore::readAllText(file);
+        if (!text)
+            qCDebug(contentLog).noquote() << "Text left out of the page:" << file << "-" << text.reason();
+        texts.append(text.valueOr({}));
+    }
     return assemble(texts);
 }
 

@@ -156,12 +156,38 @@ QString ContentStore::cardPicturePath(ImageSet set, int n)
 
 QString ContentStore::cardBackPath() { return QStringLiteral("\\kartens\\rueckseite.gif"); }
 
-std::optional<QString> ContentStore::readAllText(const QString& path)
+ReadResult<QByteArray> ContentStore::readAllBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return Cp1252::decode(file.readAll());
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ReadResult<QByteArray>::failed(SystemError::describeReading(errno));
+    QByteArray bytes;
+    if (struct stat info {}; ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        bytes.reserve(qsizetype(info.st_size));
+    char chunk[64 * 1024];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
+            break;
+        bytes.append(chunk, qsizetype(got));
+    }
+    ::close(fd);
+    if (error)
+        return ReadResult<QByteArray>::failed(SystemError::describeReading(error));
+    return bytes;
+}
+
+ReadResult<QString> ContentStore::readAllText(const QString& path)
+{
+    const ReadResult<QByteArray> bytes = readAllBytes(path);
+    if (!bytes)
+        return ReadResult<QString>::failed(bytes.reason());
+    return Cp1252::decode(*bytes);
 }
 
 ContentStore::WriteResult ContentStore::writeAllText(const QString& path, const QString& text)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/readresult.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 enum class ImageSet { Large, Medium, Small };
 
@@ -69,8 +71,10 @@ public:
         QString path;  // the file written
     };
 
-    // The whole file decoded from Windows-1252, line breaks untouched; nothing when it cannot be read.
-    static std::optional<QString> readAllText(const QString& path);
+    // The whole file as it is, or why it cannot be read.
+    static ReadResult<QByteArray> readAllBytes(const QString& path);
+    // The whole file decoded from Windows-1252, line breaks untouched, or why it cannot be read.
+    static ReadResult<QString> readAllText(const QString& path);
     // The text in Windows-1252 followed by one CR LF, written through a temporary file and a rename,
     // so that a failed write leaves the former file as it was.
     static WriteResult writeAllText(const QString& path, const QString& text);

@@ -1,5 +1,6 @@
 #include "core/diaryfiles.h"
 
+#include "core/contentlog.h"
 #include "core/contentstore.h"
 #include "core/dialogs.h"
 #include "core/product.h"
@@ -31,9 +32,12 @@ QString lastLine(const QString& text)
 
 std::optional<QString> storedPassword(const ContentStore& content)
 {
-    const std::optional<QString> text = ContentStore::readAllText(content.contentPath(passwordPath));
-    if (!text)
+    const QString path = content.contentPath(passwordPath);
+    const ReadResult<QString> text = ContentStore::readAllText(path);
+    if (!text) {
+        qCDebug(contentLog).noquote() << "No password:" << path << "-" << text.reason();
         return std::nullopt;
+    }
     return lastLine(*text);
 }
 

@@ -1,5 +1,7 @@
 #include "core/draft.h"
 
+#include "core/contentlog.h"
+
 #include <QFile>
 
 Draft::Draft(const ContentStore& content, const QString& relativePath, std::function<QByteArray()> contents,
@@ -17,7 +19,10 @@ void Draft::writeNow()
 {
     m_pause.stop();
     m_written = true;
-    ContentStore::writeAllBytes(m_content.writablePath(m_relativePath), m_contents());
+    const ContentStore::WriteResult written =
+        ContentStore::writeAllBytes(m_content.writablePath(m_relativePath), m_contents());
+    if (!written.ok)
+        qCDebug(contentLog).noquote() << "Draft not written:" << path() << "-" << written.error;
 }
 
 void Draft::remove()
@@ -33,10 +38,4 @@ void Draft::removeLeftover()
     QFile::remove(path());
 }
 
-std::optional<QByteArray> Draft::read() const
-{
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+ReadResult<QByteArray> Draft::read() const { return ContentStore::readAllBytes(path()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/contentstore.h"
+#include "core/readresult.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
 // The draft of text the user has not saved yet, kept in the user's data folder (folder "entwuerfe"
 // of the writable root) so that a program that was killed or crashed loses nothing: written a few
@@ -37,10 +37,10 @@ public:
     // The draft a former run left, restored: it is this text's draft from now on.
     void adopt() { m_written = true; }
 
-    // What the draft file holds, or nothing.
-    std::optional<QByteArray> read() const;
+    // What the draft file holds, or why it cannot be read.
+    ReadResult<QByteArray> read() const;
     // A draft a former run left, not one kept for the text here.
-    bool isLeftover() const { return !m_written && read().has_value(); }
+    bool isLeftover() const { return !m_written && read().ok(); }
     QString path() const { return m_content.userPath(m_relativePath); }
 
 private:

@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-RandomSource& RandomSource::shared()
-{
-    static RandomSource source;
-    return source;
-}
-
 double RandomSource::next()
 {
     const double v = m_script.isEmpty() ? std::generate_canonical<double, 53>(m_engine) : m_script.takeFirst();

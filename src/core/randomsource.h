@@ -4,13 +4,11 @@
 
 #include <random>
 
-// The one pseudo-random generator of the program, giving values in [0, 1).
-// The card table reseeds it from the time of day at every shuffle; the daily card draws from it
-// without seeding. Tests seed it, or script the values it gives next.
+// The program's pseudo-random generator, giving values in [0, 1); the main window makes one for all
+// its windows. The card table reseeds it from the time of day at every shuffle; the daily card draws
+// from it without seeding. Tests seed it, or script the values it gives next.
 class RandomSource {
 public:
-    static RandomSource& shared();
-
     double next();
     void seed(quint32 value);
     void seedFromTimeOfDay();

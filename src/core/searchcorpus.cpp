@@ -1,12 +1,12 @@
 #include "core/searchcorpus.h"
 
 #include "core/cardcatalogue.h"
+#include "core/contentlog.h"
 #include "core/contentstore.h"
 #include "core/rtfplaintext.h"
 #include "core/tableaulayoutfile.h"
 #include "core/textfold.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 std::shared_ptr<const SearchCorpus> SearchCorpus::load(const ContentStore& content, const SearchCorpus* previous)
@@ -56,12 +56,15 @@ void SearchCorpus::add(const QString& path, SearchPlace place, const SearchCorpu
         }
     }
     ++m_filesRead;
-    QFile source(path);
-    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    const ReadResult<QByteArray> source = ContentStore::readAllBytes(path);
+    const QByteArray bytes = source.valueOr({});
     // The notebook writes every reading as RTF: anything else under that name is damaged.
-    const bool whole = source.error() == QFileDevice::NoError && (!reading || bytes.startsWith("{\\rtf"));
+    const bool whole = source && (!reading || bytes.startsWith("{\\rtf"));
+    if (!whole)
+        qCDebug(contentLog).noquote() << "Not searched:" << path << "-"
+                                      << (source ? QStringLiteral("no RTF") : source.reason());
     if (whole && reading)
-        if (const auto layout = TableauLayoutFile::read(bytes))
+        if (const auto layout = TableauLayoutFile::read(bytes, path))
             file.layout = layout->kind == GridKind::NineByFour ? QStringLiteral("9×4") : QStringLiteral("8×4+4");
     if (whole) {
         place.path = path;

@@ -1,10 +1,5 @@
 #include "core/systemerror.h"
 
-#include <QFile>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 namespace SystemError {
@@ -50,13 +45,16 @@ QString describe(int errorNumber)
     return QStringLiteral("Unbekannter Fehler des Systems (Nummer %1).").arg(errorNumber);
 }
 
-int openForReading(const QString& path)
+QString describeReading(int errorNumber)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    return 0;
+    switch (errorNumber) {
+    case EACCES:
+        return QStringLiteral("Sie haben keine Berechtigung, diese Datei zu lesen.");
+    case ENOENT:
+        return QStringLiteral("Die Datei ist nicht vorhanden.");
+    default:
+        return describe(errorNumber);
+    }
 }
 
 } // namespace SystemError

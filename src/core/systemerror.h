@@ -9,7 +9,8 @@ namespace SystemError {
 // The sentence for a system error number (errno); a number without one of its own is named.
 QString describe(int errorNumber);
 
-// 0 when the file can be opened for reading, else the system's error number.
-int openForReading(const QString& path);
+// The same for a file that was to be read: where a sentence speaks of writing or of the folder,
+// one of reading and of the file.
+QString describeReading(int errorNumber);
 
 } // namespace SystemError

@@ -1,5 +1,7 @@
 #include "core/tableaulayoutfile.h"
 
+#include "core/contentlog.h"
+
 #include <QList>
 #include <QSet>
 
@@ -20,29 +22,9 @@ int cardNumber(const QByteArray& digits) {
     return n <= TableauGrid::placeCount ? n : 0;
 }
 
-} // namespace
-
-namespace TableauLayoutFile {
-
-QByteArray withLayout(const QByteArray& rtf, const TableauLayout& layout) {
-    QByteArray group = keyword + kindWord(layout.kind) + ' ' + QByteArray::number(layout.querent);
-    for (std::size_t i = 0; i < layout.cards.size(); ++i) {
-        group += ' ' + QByteArray::number(layout.cards[i]);
-        if (layout.cards[i]) group += layout.faceUp[i] ? '+' : '-';
-    }
-    group += '}';
-    const qsizetype end = rtf.lastIndexOf('}');
-    if (end < 0) return rtf + group;
-    return rtf.left(end) + group + rtf.mid(end);
-}
-
-std::optional<TableauLayout> read(const QByteArray& file) {
-    const qsizetype start = file.lastIndexOf(keyword);
-    if (start < 0) return std::nullopt;
-    const qsizetype bodyStart = start + keyword.size();
-    const qsizetype end = file.indexOf('}', bodyStart);
-    if (end < 0 || end - bodyStart > longestBody) return std::nullopt;
-    const QList<QByteArray> words = file.mid(bodyStart, end - bodyStart).simplified().split(' ');
+// The layout in a group's words, or nothing when one of them is not as written.
+std::optional<TableauLayout> parse(const QByteArray& body) {
+    const QList<QByteArray> words = body.simplified().split(' ');
     if (words.size() != 2 + TableauGrid::placeCount) return std::nullopt;
 
     TableauLayout layout;
@@ -66,6 +48,35 @@ std::optional<TableauLayout> read(const QByteArray& file) {
         layout.cards[i] = card;
         layout.faceUp[i] = face == '+';
     }
+    return layout;
+}
+
+} // namespace
+
+namespace TableauLayoutFile {
+
+QByteArray withLayout(const QByteArray& rtf, const TableauLayout& layout) {
+    QByteArray group = keyword + kindWord(layout.kind) + ' ' + QByteArray::number(layout.querent);
+    for (std::size_t i = 0; i < layout.cards.size(); ++i) {
+        group += ' ' + QByteArray::number(layout.cards[i]);
+        if (layout.cards[i]) group += layout.faceUp[i] ? '+' : '-';
+    }
+    group += '}';
+    const qsizetype end = rtf.lastIndexOf('}');
+    if (end < 0) return rtf + group;
+    return rtf.left(end) + group + rtf.mid(end);
+}
+
+std::optional<TableauLayout> read(const QByteArray& file, const QString& name) {
+    const qsizetype start = file.lastIndexOf(keyword);
+    if (start < 0) return std::nullopt;
+    const qsizetype bodyStart = start + keyword.size();
+    const qsizetype end = file.indexOf('}', bodyStart);
+    std::optional<TableauLayout> layout;
+    if (end >= 0 && end - bodyStart <= longestBody) layout = parse(file.mid(bodyStart, end - bodyStart));
+    if (!layout)
+        qCDebug(contentLog).noquote() << "Damaged layout group skipped:" << name << "-"
+                                      << QString::fromLatin1(file.mid(start, 80));
     return layout;
 }
 

@@ -3,6 +3,7 @@
 #include "core/tableaulayout.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 
@@ -18,6 +19,7 @@ namespace TableauLayoutFile {
 QByteArray withLayout(const QByteArray& rtf, const TableauLayout& layout);
 
 // The layout kept in a reading file's bytes; nothing when the file keeps none or a damaged one.
-std::optional<TableauLayout> read(const QByteArray& file);
+// name: the file's, for the log that tells of a damaged one.
+std::optional<TableauLayout> read(const QByteArray& file, const QString& name = {});
 
 } // namespace TableauLayoutFile

@@ -1,5 +1,6 @@
 #include "daily/diarypanel.h"
 
+#include "core/contentlog.h"
 #include "core/contentstore.h"
 #include "core/dialogs.h"
 #include "core/diaryfiles.h"
@@ -139,9 +140,11 @@ void DiaryPanel::offerDraft()
         m_draft->removeLeftover();
         return;
     }
-    const std::optional<QByteArray> kept = m_draft->read();
-    if (!kept)
+    const ReadResult<QByteArray> kept = m_draft->read();
+    if (!kept) {
+        qCDebug(contentLog).noquote() << "Draft not restored:" << m_draft->path() << "-" << kept.reason();
         return;
+    }
     m_pane->setText(QString::fromUtf8(*kept));
     colourFromCaret();
     m_pane->setSelStart(0);
@@ -172,9 +175,11 @@ bool DiaryPanel::loadDiary()
         m_pane->setText(QString());
     } else {
         // Plain text always, whatever it begins with.
-        const std::optional<QString> stored = ContentStore::readAllText(path);
-        if (!stored)
+        const ReadResult<QString> stored = ContentStore::readAllText(path);
+        if (!stored) {
+            qCDebug(contentLog).noquote() << "Diary not opened:" << path << "-" << stored.reason();
             return false;
+        }
         m_pane->setText(DiaryFiles::paneText(*stored));
     }
     m_stored = state;

@@ -98,7 +98,7 @@ bool Form_tageskarte::mayClose()
 
 void Form_tageskarte::drawCardNumber(QPointF release)
 {
-    const int r = DailyNumber::randomTerm(RandomSource::shared().next());
+    const int r = DailyNumber::randomTerm(host().random().next());
     m_cardNumber = DailyNumber::cardNumber(Twips::fromPixels(release.x()), Twips::fromPixels(release.y()), r);
     m_textNum->setText(QString::number(m_cardNumber));
     showDoodleHint(false);

@@ -4,6 +4,9 @@
 
 class ContentStore;
 class Dialogs;
+class PictureBudget;
+class PictureCache;
+class RandomSource;
 class QWidget;
 
 // What the child windows ask of the main window that holds them.
@@ -13,6 +16,11 @@ public:
 
     virtual const ContentStore& content() const = 0;
     virtual Dialogs& dialogs() = 0;
+    // What the windows share, made once by the main window: the card pictures, the memory of the
+    // background pictures, and the random numbers of shuffles and the daily card.
+    virtual PictureCache& pictures() = 0;
+    virtual PictureBudget& backgrounds() = 0;
+    virtual RandomSource& random() = 0;
 
     virtual void maximizeMainWindow() = 0;
     // Maximizes the child window that holds form, unless it is maximized already.

@@ -1,70 +1,12 @@
 #include "host/backgroundpicture.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <QScreen>
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// The pictures holding decoded pixels, the one painted last first.
-std::vector<BackgroundPicture*>& recentlyPainted()
-{
-    static std::vector<BackgroundPicture*> pictures;
-    return pictures;
-}
-
-// One screenful of pixels at each screen's density: what a screen can show at once.
-qint64 budgetBytes()
-{
-    qint64 bytes = 0;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const qreal ratio = screen->devicePixelRatio();
-        bytes += qint64(screen->size().width() * ratio) * qint64(screen->size().height() * ratio) * 4;
-    }
-    return bytes > 0 ? bytes : qint64(1920) * 1200 * 4;
-}
-
-void forget(BackgroundPicture* picture)
-{
-    auto& pictures = recentlyPainted();
-    pictures.erase(std::remove(pictures.begin(), pictures.end(), picture), pictures.end());
-}
-
-void markPainted(BackgroundPicture* picture)
-{
-    forget(picture);
-    recentlyPainted().insert(recentlyPainted().begin(), picture);
-}
-
-// The pixels dropped last to make room for a decode, which decodes into them when it has their
-// size: windows opening a screenful each then share one buffer, and the system need not hand out,
-// and fault in, fresh memory for every window.
-QImage& spareBuffer()
-{
-    static QImage spare;
-    return spare;
-}
-
-// Drops the pixels painted longest ago until they and the bytes about to be decoded fit the budget.
-void makeRoom(qint64 bytes)
-{
-    auto& pictures = recentlyPainted();
-    qint64 total = bytes;
-    for (const BackgroundPicture* picture : pictures)
-        total += picture->decodedBytes();
-    const qint64 budget = budgetBytes();
-    while (total > budget && !pictures.empty()) {
-        BackgroundPicture* oldest = pictures.back();
-        total -= oldest->decodedBytes();
-        spareBuffer() = oldest->release();
-    }
-}
 
 // How many pixels of the screen one pixel of the picture's size covers: as many as the file has at
 // its own size, the screen's own at any other zoom.
@@ -96,7 +38,7 @@ QImage readPart(const PictureFile::Source& source, const QRect& area, double zoo
 
 } // namespace
 
-BackgroundPicture::~BackgroundPicture() { forget(this); }
+BackgroundPicture::~BackgroundPicture() { m_budget.forget(this); }
 
 bool BackgroundPicture::load(const QString& path)
 {
@@ -118,7 +60,7 @@ QImage BackgroundPicture::release()
 {
     m_pending = {}; // waits for a decode under way
     m_area = QRect();
-    forget(this);
+    m_budget.forget(this);
     return std::exchange(m_pixels, QImage());
 }
 
@@ -145,10 +87,10 @@ void BackgroundPicture::prefetch(const QRect& area, double zoom)
     if (wanted.isEmpty() || !m_area.isNull() || m_pending.valid())
         return;
     const PictureFile::Source& source = sourceAt(zoom);
-    makeRoom(bytesOf(wanted, outputRatio(source, zoom)));
+    m_budget.makeRoom(bytesOf(wanted, outputRatio(source, zoom)));
     m_pendingArea = wanted;
     m_pendingZoom = zoom;
-    m_pending = std::async(std::launch::async, readPart, source, wanted, zoom, std::exchange(spareBuffer(), QImage()));
+    m_pending = std::async(std::launch::async, readPart, source, wanted, zoom, m_budget.takeSpare());
 }
 
 void BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom)
@@ -162,17 +104,17 @@ void BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom
         else
             decode(wanted, zoom);
     }
-    markPainted(this);
+    m_budget.painted(this);
     if (!m_pixels.isNull())
         painter.drawImage(QPointF(m_area.topLeft()) * zoom, m_pixels);
 }
 
 void BackgroundPicture::decode(const QRect& area, double zoom)
 {
-    spareBuffer() = release();
+    m_budget.keepSpare(release());
     const PictureFile::Source& source = sourceAt(zoom);
-    makeRoom(bytesOf(area, outputRatio(source, zoom)));
-    keep(readPart(source, area, zoom, std::exchange(spareBuffer(), QImage())), area, zoom);
+    m_budget.makeRoom(bytesOf(area, outputRatio(source, zoom)));
+    keep(readPart(source, area, zoom, m_budget.takeSpare()), area, zoom);
 }
 
 void BackgroundPicture::keep(QImage pixels, const QRect& area, double zoom)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/picturebudget.h"
 #include "host/picturefile.h"
 
 #include <QDateTime>
@@ -15,15 +16,15 @@ class QPainter;
 // Taking a picture reads just its file's header. Painting decodes the part of the picture that lies
 // in the window's visible area and keeps it, so that the paints that follow (a card turned, a button
 // pressed) draw from memory. A window about to open has the part it will show decoded on another
-// thread while it builds its controls. The decoded parts of all windows share a budget of one
-// screenful: before a decode that would go beyond it, the parts painted longest ago are dropped, to
+// thread while it builds its controls. The decoded parts of all windows share a budget (one
+// screenful): before a decode that would go beyond it, the parts painted longest ago are dropped, to
 // be decoded again when their window shows once more.
 //
 // A zoomed window has its picture decoded at the zoomed size, from the double-resolution twin where
 // the picture is shown larger than its own pixels; the paints draw it without scaling.
 class BackgroundPicture {
 public:
-    BackgroundPicture() = default;
+    explicit BackgroundPicture(PictureBudget& budget) : m_budget(budget) {}
     ~BackgroundPicture();
     BackgroundPicture(const BackgroundPicture&) = delete;
     BackgroundPicture& operator=(const BackgroundPicture&) = delete;
@@ -56,6 +57,7 @@ private:
     void decode(const QRect& area, double zoom);
     void keep(QImage pixels, const QRect& area, double zoom);
 
+    PictureBudget& m_budget;
     QString m_path;
     PictureFile::Source m_source;
     PictureFile::Source m_twin; // looked for once a window is zoomed beyond the picture's pixels

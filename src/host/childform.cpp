@@ -1,8 +1,9 @@
 #include "host/childform.h"
 
-#include "core/twips.h"
-#include "host/picturebox.h"
 #include "core/textzoom.h"
+#include "core/twips.h"
+#include "host/apphost.h"
+#include "host/picturebox.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,7 +13,7 @@
 #include <algorithm>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
-    : QWidget(parent), m_host(host), m_design(Twips::size(widthTwips, heightTwips))
+    : QWidget(parent), m_host(host), m_background(host.backgrounds()), m_design(Twips::size(widthTwips, heightTwips))
 {
     setMinimumSize(m_design);
     resize(minimumSize());

@@ -1,5 +1,7 @@
 #include "host/picturefile.h"
 
+#include "core/contentlog.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +54,14 @@ QSize pictureSize(const QString& path)
 }
 
 // Decoded past QPixmap::load, which would keep a copy of every picture in the global pixmap cache.
-QPixmap decode(const QString& path) { return QPixmap::fromImage(QImageReader(path).read()); }
+QPixmap decode(const QString& path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        qCDebug(contentLog).noquote() << "Picture not shown:" << path << "-" << reader.errorString();
+    return QPixmap::fromImage(image);
+}
 
 } // namespace
 

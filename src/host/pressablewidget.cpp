@@ -49,8 +49,11 @@ void PressableWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void PressableWidget::paintFocus(QPainter& painter) const {
-    if (!hasFocus()) return;
-    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (hasFocus()) paintFocusFrame(painter, rect());
+}
+
+void PressableWidget::paintFocusFrame(QPainter& painter, const QRect& rect) {
+    const QRectF r = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.setPen(QPen(Qt::black, 3));
     painter.drawRect(r);
     painter.setPen(QPen(QColor(255, 240, 200), 1, Qt::DashLine));

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QPainter;
+class QRect;
 
 // A control the program draws itself that acts on a click: a card tile, the shuffle area. It is
 // reached with Tab, pressed with Space, Enter or Return, and offers assistive technology the
@@ -14,6 +15,8 @@ public:
 
     // What a click does.
     virtual void press() = 0;
+    // The keyboard's focus frame round the rectangle.
+    static void paintFocusFrame(QPainter& painter, const QRect& rect);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

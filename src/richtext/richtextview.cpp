@@ -1,6 +1,8 @@
 #include "richtext/richtextview.h"
 
+#include "core/contentlog.h"
 #include "core/cp1252.h"
+#include "host/spokenname.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 
@@ -86,20 +88,34 @@ void RichTextView::expectText(qint64 bytes)
     m_busy = true;
 }
 
-bool RichTextView::loadFile(const QString& path) { return load(path, nullptr); }
+bool RichTextView::loadFile(const QString& path) { return readFile(path, nullptr); }
 
-bool RichTextView::loadFile(const QString& path, const Style& style) { return load(path, &style); }
+bool RichTextView::loadFile(const QString& path, const Style& style) { return readFile(path, &style); }
 
-bool RichTextView::load(const QString& path, const Style* style)
+bool RichTextView::readFile(const QString& path, const Style* style)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(contentLog).noquote() << "Text not shown:" << path << "-" << file.errorString();
         return false;
+    }
     if (refusesSize(path, file.size()))
         return false;
+    put(path, file.readAll(), style);
+    return true;
+}
+
+void RichTextView::load(const QString& path, const QByteArray& data) { put(path, data, nullptr); }
+
+void RichTextView::load(const QString& path, const QByteArray& data, const Style& style)
+{
+    put(path, data, &style);
+}
+
+void RichTextView::put(const QString& path, const QByteArray& data, const Style* style)
+{
     Batch batch(*this);
-    expectText(file.size());
-    const QByteArray data = file.readAll();
+    expectText(data.size());
     if (Rtf::read(data, m_edit->document())) {
         if (style)
             mergeStyle(*style);
@@ -109,7 +125,6 @@ bool RichTextView::load(const QString& path, const Style* style)
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
-    return true;
 }
 
 void RichTextView::restyle(const Style& style)
@@ -362,7 +377,7 @@ void RichTextView::setPaneName(const QString& name, const QString& description)
 
 void RichTextView::setShowing(const QString& what)
 {
-    m_edit->setAccessibleName(what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
+    SpokenName::set(*m_edit, what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
 }
 
 void RichTextView::setBaseFont(const QString& family, double points)

@@ -30,6 +30,8 @@ public:
     // leaves everything as it was and returns false; so does a file larger than maxFileBytes, and
     // refused() tells why.
     bool loadFile(const QString& path);
+    // The same for the bytes of a file the caller has read from path; no size is refused here.
+    void load(const QString& path, const QByteArray& data);
     // What a window's restyling sets on every character and every paragraph, over what the text
     // brings itself: a Style of the pane's fonts, colours and indents.
     struct Style {
@@ -39,6 +41,8 @@ public:
     // loadFile and restyle as one: plain text is put in already in the style, never restyled
     // afterwards; RTF is restyled in one pass. The caret is at 0.
     bool loadFile(const QString& path, const Style& style);
+    // load and restyle as one, as loadFile with a style does.
+    void load(const QString& path, const QByteArray& data, const Style& style);
     // Merges the style into every character and paragraph of the whole text, in one pass each, and
     // puts the caret at the start. As with a Batch, the restyling is no edit of the user's.
     void restyle(const Style& style);
@@ -114,7 +118,7 @@ public:
     // What assistive technology calls the pane, after its role in the window, and what it tells of it.
     void setPaneName(const QString& name, const QString& description = {});
     // What the pane shows now, told after its name ("Kartentext, Karte 24, Herz"); empty for
-    // nothing beyond the name. A change reaches assistive technology as a change of the name.
+    // nothing beyond the name. A change reaches assistive technology as a change of the name, once.
     void setShowing(const QString& what);
     // The font of plain text set through setText.
     void setBaseFont(const QString& family, double points);
@@ -175,7 +179,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool load(const QString& path, const Style* style);
+    bool readFile(const QString& path, const Style* style);
+    void put(const QString& path, const QByteArray& data, const Style* style);
     void mergeStyle(const Style& style);
     int toDocument(int position) const;
     int toText(int documentPosition) const;

@@ -11,8 +11,10 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -31,91 +33,6 @@ constexpr int maxFallbackChars = 16;
 constexpr int maxListNumber = 32767;
 constexpr int maxLevelText = 64;
 
-enum class Kw {
-    Par, Line, Tab, Cell, Row, Char,
-    Pard, Plain, Bold, Italic, Underline, UnderlineOff, Strike,
-    FontSize, Font, Color, Background,
-    LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter,
-    AlignLeft, AlignCenter, AlignRight, AlignJustify,
-    Hidden, Super, Sub, NoSuperSub, Up, Down,
-    Bin, Unicode, UnicodeSkip, DefaultFont,
-    FontTable, ColorTable, Red, Green, Blue, SkipDestination, FieldResult,
-    ListNumber, ListLevelNumber, ListText,
-    Numbering, NumberingBody, NumberingBullet, NumberingOther, NumberFormat, NumberStart,
-    ListTable, List, ListId, ListLevel, LevelFormat, LevelStart, LevelText,
-    OverrideTable, Override, OverrideLevel,
-};
-
-struct Word {
-    Kw kw;
-    char16_t ch = 0; // the character of Kw::Char, the number format of Kw::NumberFormat
-};
-
-const std::unordered_map<std::string_view, Word>& words()
-{
-    static const std::unordered_map<std::string_view, Word> table = {
-        {"par", {Kw::Par}}, {"line", {Kw::Line}}, {"tab", {Kw::Tab}},
-        {"cell", {Kw::Cell}}, {"nestcell", {Kw::Cell}}, {"row", {Kw::Row}}, {"nestrow", {Kw::Row}},
-        {"emdash", {Kw::Char, 0x2014}}, {"endash", {Kw::Char, 0x2013}}, {"bullet", {Kw::Char, 0x2022}},
-        {"lquote", {Kw::Char, 0x2018}}, {"rquote", {Kw::Char, 0x2019}},
-        {"ldblquote", {Kw::Char, 0x201C}}, {"rdblquote", {Kw::Char, 0x201D}},
-        {"emspace", {Kw::Char, 0x2003}}, {"enspace", {Kw::Char, 0x2002}}, {"qmspace", {Kw::Char, 0x2005}},
-        {"zwj", {Kw::Char, 0x200D}}, {"zwnj", {Kw::Char, 0x200C}},
-        {"pard", {Kw::Pard}}, {"plain", {Kw::Plain}},
-        {"b", {Kw::Bold}}, {"i", {Kw::Italic}},
-        {"ul", {Kw::Underline}}, {"uld", {Kw::Underline}}, {"uldash", {Kw::Underline}},
-        {"uldashd", {Kw::Underline}}, {"uldashdd", {Kw::Underline}}, {"uldb", {Kw::Underline}},
-        {"ulth", {Kw::Underline}}, {"ulw", {Kw::Underline}}, {"ulwave", {Kw::Underline}},
-        {"ulnone", {Kw::UnderlineOff}},
-        {"strike", {Kw::Strike}}, {"striked", {Kw::Strike}}, {"v", {Kw::Hidden}},
-        {"super", {Kw::Super}}, {"sub", {Kw::Sub}}, {"nosupersub", {Kw::NoSuperSub}},
-        {"up", {Kw::Up}}, {"dn", {Kw::Down}},
-        {"fs", {Kw::FontSize}}, {"f", {Kw::Font}}, {"cf", {Kw::Color}},
-        {"highlight", {Kw::Background}}, {"cb", {Kw::Background}}, {"chcbpat", {Kw::Background}},
-        {"li", {Kw::LeftIndent}}, {"ri", {Kw::RightIndent}}, {"fi", {Kw::FirstIndent}},
-        {"sb", {Kw::SpaceBefore}}, {"sa", {Kw::SpaceAfter}},
-        {"ql", {Kw::AlignLeft}}, {"qc", {Kw::AlignCenter}}, {"qr", {Kw::AlignRight}}, {"qj", {Kw::AlignJustify}},
-        {"bin", {Kw::Bin}}, {"u", {Kw::Unicode}}, {"uc", {Kw::UnicodeSkip}}, {"deff", {Kw::DefaultFont}},
-        {"fonttbl", {Kw::FontTable}}, {"colortbl", {Kw::ColorTable}},
-        {"red", {Kw::Red}}, {"green", {Kw::Green}}, {"blue", {Kw::Blue}},
-        // Fields show their result; lists and their markers.
-        {"fldrslt", {Kw::FieldResult}},
-        {"ls", {Kw::ListNumber}}, {"ilvl", {Kw::ListLevelNumber}},
-        {"listtext", {Kw::ListText}}, {"pntext", {Kw::ListText}},
-        {"pn", {Kw::Numbering}}, {"pnlvlbody", {Kw::NumberingBody}}, {"pnlvlblt", {Kw::NumberingBullet}},
-        {"pnlvl", {Kw::NumberingOther}}, {"pnlvlcont", {Kw::NumberingOther}},
-        {"pndec", {Kw::NumberFormat, 0}}, {"pnucrm", {Kw::NumberFormat, 1}}, {"pnlcrm", {Kw::NumberFormat, 2}},
-        {"pnucltr", {Kw::NumberFormat, 3}}, {"pnlcltr", {Kw::NumberFormat, 4}}, {"pnstart", {Kw::NumberStart}},
-        {"listtable", {Kw::ListTable}}, {"list", {Kw::List}}, {"listid", {Kw::ListId}},
-        {"listlevel", {Kw::ListLevel}}, {"levelnfc", {Kw::LevelFormat}}, {"levelnfcn", {Kw::LevelFormat}},
-        {"levelstartat", {Kw::LevelStart}}, {"leveltext", {Kw::LevelText}},
-        {"listoverridetable", {Kw::OverrideTable}}, {"listoverride", {Kw::Override}},
-        {"lfolevel", {Kw::OverrideLevel}},
-        // Destinations whose content is not text of the document.
-        {"info", {Kw::SkipDestination}}, {"pict", {Kw::SkipDestination}}, {"object", {Kw::SkipDestination}},
-        {"header", {Kw::SkipDestination}}, {"headerl", {Kw::SkipDestination}},
-        {"headerr", {Kw::SkipDestination}}, {"headerf", {Kw::SkipDestination}},
-        {"footer", {Kw::SkipDestination}}, {"footerl", {Kw::SkipDestination}},
-        {"footerr", {Kw::SkipDestination}}, {"footerf", {Kw::SkipDestination}},
-        {"stylesheet", {Kw::SkipDestination}}, {"footnote", {Kw::SkipDestination}},
-        {"annotation", {Kw::SkipDestination}}, {"fldinst", {Kw::SkipDestination}},
-        {"xe", {Kw::SkipDestination}}, {"tc", {Kw::SkipDestination}}, {"txe", {Kw::SkipDestination}},
-        {"rxe", {Kw::SkipDestination}}, {"bkmkstart", {Kw::SkipDestination}},
-        {"bkmkend", {Kw::SkipDestination}}, {"themedata", {Kw::SkipDestination}},
-        {"colorschememapping", {Kw::SkipDestination}}, {"revtbl", {Kw::SkipDestination}},
-        {"rsidtbl", {Kw::SkipDestination}}, {"generator", {Kw::SkipDestination}},
-        {"nonshppict", {Kw::SkipDestination}}, {"shp", {Kw::SkipDestination}},
-        {"shpinst", {Kw::SkipDestination}}, {"filetbl", {Kw::SkipDestination}},
-        {"ftnsep", {Kw::SkipDestination}}, {"ftnsepc", {Kw::SkipDestination}},
-        {"ftncn", {Kw::SkipDestination}}, {"aftnsep", {Kw::SkipDestination}},
-        {"aftnsepc", {Kw::SkipDestination}}, {"aftncn", {Kw::SkipDestination}},
-        {"template", {Kw::SkipDestination}}, {"userprops", {Kw::SkipDestination}},
-        {"datastore", {Kw::SkipDestination}}, {"latentstyles", {Kw::SkipDestination}},
-        {"listname", {Kw::SkipDestination}}, {"levelnumbers", {Kw::SkipDestination}},
-    };
-    return table;
-}
-
 // Where the characters and words of a group go. A group that changes it is the destination's own
 // group: what it gathered is taken over when it closes.
 enum class Destination {
@@ -124,12 +41,7 @@ enum class Destination {
     Numbering,  // the \pn numbering of a paragraph
     ListTable, List, ListLevel, LevelText, OverrideTable, Override, OverrideLevel,
 };
-
-// Destinations that stay readable behind \*, which otherwise skips the group.
-bool readWhenStarred(Kw kw)
-{
-    return kw == Kw::FieldResult || kw == Kw::ListTable || kw == Kw::OverrideTable || kw == Kw::Numbering;
-}
+constexpr std::size_t destinationCount = std::size_t(Destination::OverrideLevel) + 1;
 
 using Rtf::Align;
 using Rtf::CharProps;
@@ -194,6 +106,63 @@ private:
     void controlWord();
     void controlSymbol(char c);
     void word(std::string_view name, bool hasParam, int param);
+
+    // A control word as its handler takes it: the group's state, the word's parameter (0 when
+    // none is given) and the value the word's entry in its table adds.
+    struct Call {
+        Reader& reader;
+        State& state;
+        bool given;
+        int param;
+        int arg;
+        bool on() const { return !given || param != 0; }
+        int number() const { return std::clamp(param, 0, maxListNumber); }
+    };
+    using Handler = void (*)(const Call&);
+    // A word of one of the tables below and what it does there.
+    struct Keyword {
+        std::string_view name;
+        Handler handle;
+        int arg = 0;
+        // A destination that stays readable behind \*, which otherwise skips the group.
+        bool readWhenStarred = false;
+    };
+    // A word with the entry that acts on it in each destination, found with one look-up.
+    struct Word {
+        const Keyword* source = nullptr;
+        bool readWhenStarred = false;
+        std::array<const Keyword*, destinationCount> in{};
+    };
+    static const std::unordered_map<std::string_view, Word>& words();
+
+    // The tables of words. A destination takes a word from its own table first, then from
+    // anywhereWords and skippedWords (every destination but a skipped one), then, for the text and
+    // a list item's marker, from textWords. sourceWords act on the bytes whatever the state.
+    static const Keyword sourceWords[];
+    static const Keyword anywhereWords[];
+    static const Keyword skippedWords[];
+    static const Keyword textWords[];
+    static const Keyword fontTableWords[];
+    static const Keyword colorTableWords[];
+    static const Keyword numberingWords[];
+    static const Keyword listTableWords[];
+    static const Keyword listWords[];
+    static const Keyword listLevelWords[];
+    static const Keyword overrideTableWords[];
+    static const Keyword overrideWords[];
+    static const Keyword overrideLevelWords[];
+
+    // Handlers several words share.
+    // The group becomes the destination arg (at the top level the document stays text).
+    static void enter(const Call& c);
+    // A group of the text becomes the destination arg.
+    static void enterFromText(const Call& c);
+    static void endOfParagraph(const Call& c);
+    static void tab(const Call& c);
+    static void symbol(const Call& c);
+    static void underline(const Call& c);
+    void setRgb(int component, int value);
+    void setLevelFormat(int format);
     // A character of the source's text, routed by the destination.
     void character(char16_t c);
     void put(char16_t c);
@@ -409,244 +378,283 @@ void Reader::controlSymbol(char c)
 void Reader::word(std::string_view name, bool hasParam, int param)
 {
     const auto& table = words();
-    const auto it = table.find(name);
-    const bool known = it != table.end();
-    const Kw kw = known ? it->second.kw : Kw::Char;
-    if (kw == Kw::Bin) {
-        const long long available = m_end - m_p;
-        m_p += std::clamp<long long>(param, 0, available);
-    }
+    const auto found = table.find(name);
+    const Word* w = found == table.end() ? nullptr : &found->second;
+    if (w && w->source)
+        w->source->handle({*this, top(), hasParam, param, w->source->arg});
     if (m_fallbackLeft > 0) {
         --m_fallbackLeft;
         return;
     }
-    if (!known)
+    if (!w)
         return; // unknown words are ignored
     State& s = top();
-    if (m_starredWord && readWhenStarred(kw))
+    if (m_starredWord && w->readWhenStarred)
         s.dest = m_beforeStar;
-    const bool on = !hasParam || param != 0;
-    const int number = std::clamp(param, 0, maxListNumber);
-    switch (s.dest) {
-    case Destination::Skip:
-        return;
-    case Destination::FontTable:
-        if (kw == Kw::Font) {
-            commitFont();
-            m_fontEntry = param;
-            return;
-        }
-        break;
-    case Destination::ColorTable:
-        if (kw == Kw::Red || kw == Kw::Green || kw == Kw::Blue) {
-            m_rgb[kw == Kw::Red ? 0 : kw == Kw::Green ? 1 : 2] = std::clamp(param, 0, 255);
-            m_rgbSet = true;
-            return;
-        }
-        break;
-    case Destination::Numbering:
-        if (kw == Kw::NumberingBody || kw == Kw::NumberingBullet || kw == Kw::NumberingOther)
-            s.para.numbering = kw == Kw::NumberingBody     ? Numbering::Body
-                               : kw == Kw::NumberingBullet ? Numbering::Bullet
-                                                           : Numbering::Other;
-        else if (kw == Kw::NumberFormat)
-            s.para.numberFormat = it->second.ch;
-        else if (kw == Kw::NumberStart)
-            s.para.numberStart = number;
-        break;
-    case Destination::ListTable:
-        if (kw == Kw::List) {
-            m_lists.beginList();
-            s.dest = Destination::List;
-        }
-        break;
-    case Destination::List:
-        if (kw == Kw::ListId) {
-            m_lists.setListId(param);
-        } else if (kw == Kw::ListLevel) {
-            m_lists.beginLevel();
-            s.dest = Destination::ListLevel;
-        }
-        break;
-    case Destination::ListLevel:
-        if (Rtf::ListLevel* level = m_lists.level()) {
-            if (kw == Kw::LevelFormat) {
-                level->format = std::clamp(param, 0, Rtf::noNumberFormat);
-            } else if (kw == Kw::LevelStart) {
-                level->start = number;
-            } else if (kw == Kw::LevelText) {
-                level->text.clear();
-                s.dest = Destination::LevelText;
+    if (const Keyword* k = w->in[std::size_t(s.dest)])
+        k->handle({*this, s, hasParam, param, k->arg});
+}
+
+void Reader::enter(const Call& c)
+{
+    if (c.reader.depth() >= 2)
+        c.state.dest = Destination(c.arg);
+}
+
+void Reader::enterFromText(const Call& c)
+{
+    if (c.reader.depth() >= 2 && c.state.dest == Destination::Text)
+        c.state.dest = Destination(c.arg);
+}
+
+// A hidden paragraph mark joins its paragraph to the next.
+void Reader::endOfParagraph(const Call& c)
+{
+    if (c.state.dest == Destination::Text && !c.state.ch.hidden)
+        c.reader.endParagraph();
+}
+
+void Reader::tab(const Call& c) { c.reader.put(u'\t'); }
+
+void Reader::symbol(const Call& c) { c.reader.character(char16_t(c.arg)); }
+
+void Reader::underline(const Call& c) { c.state.ch.underline = c.on(); }
+
+const Reader::Keyword Reader::sourceWords[] = {
+    // Binary data of the given length follows; it is no text of any destination.
+    {"bin", [](const Call& c) { c.reader.m_p += std::clamp<long long>(c.param, 0, c.reader.m_end - c.reader.m_p); }},
+};
+
+const Reader::Keyword Reader::anywhereWords[] = {
+    {"u",
+     [](const Call& c) {
+         const int code = c.param < 0 ? c.param + 65536 : c.param;
+         if (code >= 0 && code <= 0xFFFF)
+             c.reader.character(char16_t(code));
+         c.reader.m_fallbackLeft = c.state.fallbackChars;
+     }},
+    {"uc", [](const Call& c) { c.state.fallbackChars = std::clamp(c.param, 0, maxFallbackChars); }},
+    {"deff", [](const Call& c) { c.reader.m_defaultFont = c.param; }},
+    {"fonttbl", enter, int(Destination::FontTable)},
+    {"colortbl", enter, int(Destination::ColorTable)},
+    {"listtable", enter, int(Destination::ListTable), true},
+    {"listoverridetable", enter, int(Destination::OverrideTable), true},
+    // Fields show their result; lists and their markers.
+    {"fldrslt", [](const Call&) {}, 0, true},
+    {"listtext", enterFromText, int(Destination::ListMarker)},
+    {"pntext", enterFromText, int(Destination::ListMarker)},
+    {"pn", enterFromText, int(Destination::Numbering), true},
+};
+
+// Destinations whose content is not text of the document.
+const Reader::Keyword Reader::skippedWords[] = {
+    {"info", enter, int(Destination::Skip)}, {"pict", enter, int(Destination::Skip)},
+    {"object", enter, int(Destination::Skip)}, {"header", enter, int(Destination::Skip)},
+    {"headerl", enter, int(Destination::Skip)}, {"headerr", enter, int(Destination::Skip)},
+    {"headerf", enter, int(Destination::Skip)}, {"footer", enter, int(Destination::Skip)},
+    {"footerl", enter, int(Destination::Skip)}, {"footerr", enter, int(Destination::Skip)},
+    {"footerf", enter, int(Destination::Skip)}, {"stylesheet", enter, int(Destination::Skip)},
+    {"footnote", enter, int(Destination::Skip)}, {"annotation", enter, int(Destination::Skip)},
+    {"fldinst", enter, int(Destination::Skip)}, {"xe", enter, int(Destination::Skip)},
+    {"tc", enter, int(Destination::Skip)}, {"txe", enter, int(Destination::Skip)},
+    {"rxe", enter, int(Destination::Skip)}, {"bkmkstart", enter, int(Destination::Skip)},
+    {"bkmkend", enter, int(Destination::Skip)}, {"themedata", enter, int(Destination::Skip)},
+    {"colorschememapping", enter, int(Destination::Skip)}, {"revtbl", enter, int(Destination::Skip)},
+    {"rsidtbl", enter, int(Destination::Skip)}, {"generator", enter, int(Destination::Skip)},
+    {"nonshppict", enter, int(Destination::Skip)}, {"shp", enter, int(Destination::Skip)},
+    {"shpinst", enter, int(Destination::Skip)}, {"filetbl", enter, int(Destination::Skip)},
+    {"ftnsep", enter, int(Destination::Skip)}, {"ftnsepc", enter, int(Destination::Skip)},
+    {"ftncn", enter, int(Destination::Skip)}, {"aftnsep", enter, int(Destination::Skip)},
+    {"aftnsepc", enter, int(Destination::Skip)}, {"aftncn", enter, int(Destination::Skip)},
+    {"template", enter, int(Destination::Skip)}, {"userprops", enter, int(Destination::Skip)},
+    {"datastore", enter, int(Destination::Skip)}, {"latentstyles", enter, int(Destination::Skip)},
+    {"listname", enter, int(Destination::Skip)}, {"levelnumbers", enter, int(Destination::Skip)},
+};
+
+const Reader::Keyword Reader::textWords[] = {
+    {"par", endOfParagraph}, {"row", endOfParagraph}, {"nestrow", endOfParagraph},
+    {"line", [](const Call& c) { c.reader.put(QChar::LineSeparator); }},
+    {"tab", tab}, {"cell", tab}, {"nestcell", tab},
+    {"emdash", symbol, 0x2014}, {"endash", symbol, 0x2013}, {"bullet", symbol, 0x2022},
+    {"lquote", symbol, 0x2018}, {"rquote", symbol, 0x2019},
+    {"ldblquote", symbol, 0x201C}, {"rdblquote", symbol, 0x201D},
+    {"emspace", symbol, 0x2003}, {"enspace", symbol, 0x2002}, {"qmspace", symbol, 0x2005},
+    {"zwj", symbol, 0x200D}, {"zwnj", symbol, 0x200C},
+    {"pard", [](const Call& c) { c.state.para = ParaProps{}; }},
+    {"plain", [](const Call& c) { c.state.ch = CharProps{}; }},
+    {"b", [](const Call& c) { c.state.ch.bold = c.on(); }},
+    {"i", [](const Call& c) { c.state.ch.italic = c.on(); }},
+    {"ul", underline}, {"uld", underline}, {"uldash", underline}, {"uldashd", underline},
+    {"uldashdd", underline}, {"uldb", underline}, {"ulth", underline}, {"ulw", underline},
+    {"ulwave", underline},
+    {"ulnone", [](const Call& c) { c.state.ch.underline = false; }},
+    {"strike", [](const Call& c) { c.state.ch.strike = c.on(); }},
+    {"striked", [](const Call& c) { c.state.ch.strike = c.on(); }},
+    {"v", [](const Call& c) { c.state.ch.hidden = c.on(); }},
+    {"super", [](const Call& c) { c.state.ch.vertical = c.on() ? Vertical::Super : Vertical::Normal; }},
+    {"sub", [](const Call& c) { c.state.ch.vertical = c.on() ? Vertical::Sub : Vertical::Normal; }},
+    // The raise in half-points, 6 when not given.
+    {"up", [](const Call& c) { c.state.ch.vertical = c.given && c.param <= 0 ? Vertical::Normal : Vertical::Super; }},
+    {"dn", [](const Call& c) { c.state.ch.vertical = c.given && c.param <= 0 ? Vertical::Normal : Vertical::Sub; }},
+    {"nosupersub", [](const Call& c) { c.state.ch.vertical = Vertical::Normal; }},
+    {"fs",
+     [](const Call& c) {
+         c.state.ch.halfPoints = c.given && c.param > 0 ? std::clamp(c.param, minHalfPoints, maxHalfPoints) : 24;
+     }},
+    {"f", [](const Call& c) { c.state.ch.font = std::max(c.param, 0); }},
+    {"cf", [](const Call& c) { c.state.ch.color = std::max(c.param, 0); }},
+    {"highlight", [](const Call& c) { c.state.ch.background = std::max(c.param, 0); }},
+    {"cb", [](const Call& c) { c.state.ch.background = std::max(c.param, 0); }},
+    {"chcbpat", [](const Call& c) { c.state.ch.background = std::max(c.param, 0); }},
+    {"li", [](const Call& c) { c.state.para.left = std::clamp(c.param, -maxTwips, maxTwips); }},
+    {"ri", [](const Call& c) { c.state.para.right = std::clamp(c.param, -maxTwips, maxTwips); }},
+    {"fi", [](const Call& c) { c.state.para.first = std::clamp(c.param, -maxTwips, maxTwips); }},
+    {"sb", [](const Call& c) { c.state.para.before = std::clamp(c.param, 0, maxTwips); }},
+    {"sa", [](const Call& c) { c.state.para.after = std::clamp(c.param, 0, maxTwips); }},
+    {"ql", [](const Call& c) { c.state.para.align = Align::Left; }},
+    {"qc", [](const Call& c) { c.state.para.align = Align::Center; }},
+    {"qr", [](const Call& c) { c.state.para.align = Align::Right; }},
+    {"qj", [](const Call& c) { c.state.para.align = Align::Justify; }},
+    {"ls", [](const Call& c) { c.state.para.list = c.number(); }},
+    {"ilvl", [](const Call& c) { c.state.para.level = std::clamp(c.param, 0, Rtf::listLevels - 1); }},
+};
+
+const Reader::Keyword Reader::fontTableWords[] = {
+    {"f",
+     [](const Call& c) {
+         c.reader.commitFont();
+         c.reader.m_fontEntry = c.param;
+     }},
+};
+
+const Reader::Keyword Reader::colorTableWords[] = {
+    {"red", [](const Call& c) { c.reader.setRgb(0, c.param); }},
+    {"green", [](const Call& c) { c.reader.setRgb(1, c.param); }},
+    {"blue", [](const Call& c) { c.reader.setRgb(2, c.param); }},
+};
+
+const Reader::Keyword Reader::numberingWords[] = {
+    {"pnlvlbody", [](const Call& c) { c.state.para.numbering = Numbering::Body; }},
+    {"pnlvlblt", [](const Call& c) { c.state.para.numbering = Numbering::Bullet; }},
+    {"pnlvl", [](const Call& c) { c.state.para.numbering = Numbering::Other; }},
+    {"pnlvlcont", [](const Call& c) { c.state.para.numbering = Numbering::Other; }},
+    // The formats as \levelnfc numbers them.
+    {"pndec", [](const Call& c) { c.state.para.numberFormat = 0; }},
+    {"pnucrm", [](const Call& c) { c.state.para.numberFormat = 1; }},
+    {"pnlcrm", [](const Call& c) { c.state.para.numberFormat = 2; }},
+    {"pnucltr", [](const Call& c) { c.state.para.numberFormat = 3; }},
+    {"pnlcltr", [](const Call& c) { c.state.para.numberFormat = 4; }},
+    {"pnstart", [](const Call& c) { c.state.para.numberStart = c.number(); }},
+};
+
+const Reader::Keyword Reader::listTableWords[] = {
+    {"list",
+     [](const Call& c) {
+         c.reader.m_lists.beginList();
+         c.state.dest = Destination::List;
+     }},
+};
+
+const Reader::Keyword Reader::listWords[] = {
+    {"listid", [](const Call& c) { c.reader.m_lists.setListId(c.param); }},
+    {"listlevel",
+     [](const Call& c) {
+         c.reader.m_lists.beginLevel();
+         c.state.dest = Destination::ListLevel;
+     }},
+};
+
+const Reader::Keyword Reader::listLevelWords[] = {
+    {"levelnfc", [](const Call& c) { c.reader.setLevelFormat(c.param); }},
+    {"levelnfcn", [](const Call& c) { c.reader.setLevelFormat(c.param); }},
+    {"levelstartat",
+     [](const Call& c) {
+         if (Rtf::ListLevel* level = c.reader.m_lists.level())
+             level->start = c.number();
+     }},
+    {"leveltext",
+     [](const Call& c) {
+         if (Rtf::ListLevel* level = c.reader.m_lists.level()) {
+             level->text.clear();
+             c.state.dest = Destination::LevelText;
+         }
+     }},
+};
+
+const Reader::Keyword Reader::overrideTableWords[] = {
+    {"listoverride",
+     [](const Call& c) {
+         c.reader.m_lists.beginOverride();
+         c.state.dest = Destination::Override;
+     }},
+};
+
+const Reader::Keyword Reader::overrideWords[] = {
+    {"listid", [](const Call& c) { c.reader.m_lists.setOverrideList(c.param); }},
+    {"ls", [](const Call& c) { c.reader.m_lists.setOverrideNumber(c.number()); }},
+    {"lfolevel",
+     [](const Call& c) {
+         c.reader.m_lists.beginOverrideLevel();
+         c.state.dest = Destination::OverrideLevel;
+     }},
+};
+
+const Reader::Keyword Reader::overrideLevelWords[] = {
+    {"levelstartat", [](const Call& c) { c.reader.m_lists.setOverrideStart(c.number()); }},
+};
+
+const std::unordered_map<std::string_view, Reader::Word>& Reader::words()
+{
+    static const std::unordered_map<std::string_view, Word> table = [] {
+        std::unordered_map<std::string_view, Word> all;
+        const auto add = [&all](std::span<const Keyword> keywords, Destination where) {
+            for (const Keyword& k : keywords) {
+                Word& w = all[k.name];
+                w.readWhenStarred = w.readWhenStarred || k.readWhenStarred;
+                if (!w.in[std::size_t(where)])
+                    w.in[std::size_t(where)] = &k;
             }
+        };
+        for (const Keyword& k : sourceWords)
+            all[k.name].source = &k;
+        const std::pair<Destination, std::span<const Keyword>> own[] = {
+            {Destination::FontTable, fontTableWords},
+            {Destination::ColorTable, colorTableWords},
+            {Destination::Numbering, numberingWords},
+            {Destination::ListTable, listTableWords},
+            {Destination::List, listWords},
+            {Destination::ListLevel, listLevelWords},
+            {Destination::OverrideTable, overrideTableWords},
+            {Destination::Override, overrideWords},
+            {Destination::OverrideLevel, overrideLevelWords},
+        };
+        for (const auto& [where, keywords] : own)
+            add(keywords, where);
+        for (std::size_t d = 0; d < destinationCount; ++d) {
+            const auto where = Destination(d);
+            if (where == Destination::Skip)
+                continue;
+            add(anywhereWords, where);
+            add(skippedWords, where);
+            // A marker's own formatting is read like the text's.
+            if (where == Destination::Text || where == Destination::ListMarker)
+                add(textWords, where);
         }
-        break;
-    case Destination::OverrideTable:
-        if (kw == Kw::Override) {
-            m_lists.beginOverride();
-            s.dest = Destination::Override;
-        }
-        break;
-    case Destination::Override:
-        if (kw == Kw::ListId) {
-            m_lists.setOverrideList(param);
-        } else if (kw == Kw::ListNumber) {
-            m_lists.setOverrideNumber(number);
-        } else if (kw == Kw::OverrideLevel) {
-            m_lists.beginOverrideLevel();
-            s.dest = Destination::OverrideLevel;
-        }
-        break;
-    case Destination::OverrideLevel:
-        if (kw == Kw::LevelStart)
-            m_lists.setOverrideStart(number);
-        break;
-    case Destination::Text:
-    case Destination::ListMarker:
-    case Destination::LevelText:
-        break;
-    }
+        return all;
+    }();
+    return table;
+}
 
-    switch (kw) {
-    case Kw::Unicode: {
-        const int code = param < 0 ? param + 65536 : param;
-        if (code >= 0 && code <= 0xFFFF)
-            character(char16_t(code));
-        m_fallbackLeft = s.fallbackChars;
-        return;
-    }
-    case Kw::UnicodeSkip:
-        s.fallbackChars = std::clamp(param, 0, maxFallbackChars);
-        return;
-    case Kw::DefaultFont:
-        m_defaultFont = param;
-        return;
-    case Kw::FontTable:
-    case Kw::ColorTable:
-    case Kw::ListTable:
-    case Kw::OverrideTable:
-    case Kw::SkipDestination:
-        if (depth() >= 2)
-            s.dest = kw == Kw::FontTable       ? Destination::FontTable
-                     : kw == Kw::ColorTable    ? Destination::ColorTable
-                     : kw == Kw::ListTable     ? Destination::ListTable
-                     : kw == Kw::OverrideTable ? Destination::OverrideTable
-                                               : Destination::Skip;
-        return;
-    case Kw::ListText:
-    case Kw::Numbering:
-        if (depth() >= 2 && s.dest == Destination::Text)
-            s.dest = kw == Kw::ListText ? Destination::ListMarker : Destination::Numbering;
-        return;
-    default:
-        break;
-    }
-    // A marker's own formatting is read like the text's.
-    if (s.dest != Destination::Text && s.dest != Destination::ListMarker)
-        return;
+void Reader::setRgb(int component, int value)
+{
+    m_rgb[component] = std::clamp(value, 0, 255);
+    m_rgbSet = true;
+}
 
-    switch (kw) {
-    case Kw::Par:
-    case Kw::Row:
-        // A hidden paragraph mark joins its paragraph to the next.
-        if (s.dest == Destination::Text && !s.ch.hidden)
-            endParagraph();
-        break;
-    case Kw::Line:
-        put(QChar::LineSeparator);
-        break;
-    case Kw::Tab:
-    case Kw::Cell:
-        put(u'\t');
-        break;
-    case Kw::Char:
-        character(it->second.ch);
-        break;
-    case Kw::Pard:
-        s.para = ParaProps{};
-        break;
-    case Kw::Plain:
-        s.ch = CharProps{};
-        break;
-    case Kw::Bold:
-        s.ch.bold = on;
-        break;
-    case Kw::Italic:
-        s.ch.italic = on;
-        break;
-    case Kw::Underline:
-        s.ch.underline = on;
-        break;
-    case Kw::UnderlineOff:
-        s.ch.underline = false;
-        break;
-    case Kw::Strike:
-        s.ch.strike = on;
-        break;
-    case Kw::Hidden:
-        s.ch.hidden = on;
-        break;
-    case Kw::Super:
-    case Kw::Sub:
-        s.ch.vertical = !on ? Vertical::Normal : kw == Kw::Super ? Vertical::Super : Vertical::Sub;
-        break;
-    case Kw::Up:
-    case Kw::Down:
-        // The raise in half-points, 6 when not given.
-        s.ch.vertical = hasParam && param <= 0 ? Vertical::Normal
-                        : kw == Kw::Up         ? Vertical::Super
-                                               : Vertical::Sub;
-        break;
-    case Kw::NoSuperSub:
-        s.ch.vertical = Vertical::Normal;
-        break;
-    case Kw::FontSize:
-        s.ch.halfPoints = hasParam && param > 0 ? std::clamp(param, minHalfPoints, maxHalfPoints) : 24;
-        break;
-    case Kw::Font:
-        s.ch.font = std::max(param, 0);
-        break;
-    case Kw::Color:
-        s.ch.color = std::max(param, 0);
-        break;
-    case Kw::Background:
-        s.ch.background = std::max(param, 0);
-        break;
-    case Kw::LeftIndent:
-        s.para.left = std::clamp(param, -maxTwips, maxTwips);
-        break;
-    case Kw::RightIndent:
-        s.para.right = std::clamp(param, -maxTwips, maxTwips);
-        break;
-    case Kw::FirstIndent:
-        s.para.first = std::clamp(param, -maxTwips, maxTwips);
-        break;
-    case Kw::SpaceBefore:
-        s.para.before = std::clamp(param, 0, maxTwips);
-        break;
-    case Kw::SpaceAfter:
-        s.para.after = std::clamp(param, 0, maxTwips);
-        break;
-    case Kw::AlignLeft:
-        s.para.align = Align::Left;
-        break;
-    case Kw::AlignCenter:
-        s.para.align = Align::Center;
-        break;
-    case Kw::AlignRight:
-        s.para.align = Align::Right;
-        break;
-    case Kw::AlignJustify:
-        s.para.align = Align::Justify;
-        break;
-    case Kw::ListNumber:
-        s.para.list = number;
-        break;
-    case Kw::ListLevelNumber:
-        s.para.level = std::clamp(param, 0, Rtf::listLevels - 1);
-        break;
-    default:
-        break;
-    }
+void Reader::setLevelFormat(int format)
+{
+    if (Rtf::ListLevel* level = m_lists.level())
+        level->format = std::clamp(format, 0, Rtf::noNumberFormat);
 }
 
 void Reader::character(char16_t c)

@@ -84,7 +84,11 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
     });
 }
 
-MDIForm1::~MDIForm1() = default;
+// The child windows go first, while the services they were handed are still there.
+MDIForm1::~MDIForm1()
+{
+    delete m_area;
+}
 
 void MDIForm1::buildMenus()
 {

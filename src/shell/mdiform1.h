@@ -2,8 +2,11 @@
 
 #include "core/contentstore.h"
 #include "core/dialogs.h"
+#include "core/randomsource.h"
 #include "core/zoom.h"
 #include "host/apphost.h"
+#include "host/picturebudget.h"
+#include "host/picturecache.h"
 #include "host/webopener.h"
 
 #include <QMainWindow>
@@ -67,6 +70,9 @@ public:
     // AppHost
     const ContentStore& content() const override { return m_content; }
     Dialogs& dialogs() override { return *m_dialogs; }
+    PictureCache& pictures() override { return m_pictures; }
+    PictureBudget& backgrounds() override { return m_backgrounds; }
+    RandomSource& random() override { return m_random; }
     void maximizeMainWindow() override;
     void maximizeChild(QWidget* form) override;
     void closeChild(QWidget* form) override;
@@ -122,6 +128,9 @@ private:
     ContentStore m_content;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<WebOpener> m_web;
+    PictureCache m_pictures;
+    PictureBudget m_backgrounds;
+    RandomSource m_random;
     QMdiArea* m_area;
     ZoomChoice m_zoom;
     bool m_centreByFrame = false; // until the window manager has framed the started window

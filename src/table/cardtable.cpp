@@ -2,7 +2,7 @@
 
 #include "core/randomsource.h"
 #include "core/twips.h"
-#include "table/picturecache.h"
+#include "host/picturecache.h"
 
 #include <algorithm>
 

@@ -38,6 +38,8 @@ public:
 
     const TableGeometry& geometry() const { return m_geometry; }
     const CardTile& tile(int card) const { return m_tiles[std::size_t(card - 1)]; }
+    // Where the tiles' pictures come from, also zoomed for their window.
+    PictureCache& pictures() const { return m_pictures; }
 
     // Every tile face down at a random place; reseeds the generator from the time of day.
     void scatter();

@@ -5,7 +5,7 @@
 #include "core/twips.h"
 #include "host/apphost.h"
 #include "host/pressablewidget.h"
-#include "table/picturecache.h"
+#include "host/picturecache.h"
 #include "table/tilenavigation.h"
 #include "table/tilewidget.h"
 
@@ -74,9 +74,27 @@ protected:
     }
 };
 
+// The keyboard's focus frame of a tile, above every tile, so that it shows whole round a tile that
+// others cover; it takes no mouse input.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        PressableWidget::paintFocusFrame(painter, rect());
+    }
+};
+
 CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry)
     : ChildForm(host, geometry.surface.width(), geometry.surface.height()),
-      m_table(geometry, host.content(), PictureCache::shared(), RandomSource::shared(), this),
+      m_table(geometry, host.content(), host.pictures(), host.random(), this),
       m_shuffle(new ShuffleArea(this)), m_outline(new DragOutline(this))
 {
     place(m_shuffle, geometry.shuffleArea);
@@ -96,10 +114,24 @@ QWidget* CardTableForm::shuffleArea() const { return m_shuffle; }
 
 QWidget* CardTableForm::dragOutline() const { return m_outline; }
 
+void CardTableForm::frameFocus(const TileWidget* tile)
+{
+    if (!m_focusFrame)
+        return;
+    if (!tile) {
+        m_focusFrame->hide();
+        return;
+    }
+    m_focusFrame->setGeometry(tile->geometry());
+    m_focusFrame->show();
+}
+
 void CardTableForm::createTiles()
 {
     for (int n = 1; n <= int(m_tiles.size()); ++n)
         m_tiles[std::size_t(n - 1)] = new TileWidget(*this, m_table, n);
+    // Above the tiles, and gone only after them.
+    m_focusFrame = new FocusFrame(this);
 }
 
 void CardTableForm::orderTilesByPlace()

@@ -11,6 +11,7 @@
 class QKeyEvent;
 
 class DragOutline;
+class FocusFrame;
 class ShuffleArea;
 class TileWidget;
 
@@ -30,6 +31,8 @@ public:
     TileWidget* tile(int card) const { return m_tiles[std::size_t(card - 1)]; }
     QWidget* shuffleArea() const;
     QWidget* dragOutline() const;
+    // Shows the keyboard's focus frame round the tile, above the tiles that cover it; none: hides it.
+    void frameFocus(const TileWidget* tile);
 
     // The drag of a tile: positions in this window's coordinates.
     void beginDrag(TileWidget& tile, QPoint pointer);
@@ -70,6 +73,7 @@ private:
     std::array<TileWidget*, 36> m_tiles{};
     ShuffleArea* m_shuffle;
     DragOutline* m_outline;
+    FocusFrame* m_focusFrame = nullptr;
     QPoint m_grabOffset;
     bool m_tabOrderPending = false;
     std::function<PatternPlaces()> m_places;

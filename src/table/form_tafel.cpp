@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -251,6 +250,7 @@ void Form_tafel::showIntroduction() {
     m_tafeltext->setShowing({});
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     if (m_kombitext->loadFile(combinationIntro, TableauPane::style())) m_combinationFile = combinationIntro;
+    m_kombitext->setShowing({});
 }
 
 bool Form_tafel::mayClose() {
@@ -273,6 +273,7 @@ void Form_tafel::choosePattern(int index) {
     m_tafeltext->setShowing({});
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
     m_combinationFile = TableauPane::show(*m_kombitext, combinationIntro) ? combinationIntro : QString();
+    m_kombitext->setShowing({});
     m_notebook->showGuide();
     placesChanged();
 }
@@ -318,16 +319,21 @@ void Form_tafel::chooseCombination(int index) {
 }
 
 void Form_tafel::showPair(int card, int partner) {
-    RichTextView::Batch batch(*m_kombitext);
-    m_combinationFile.clear();
-    // Loaded in the tableau's style, and emptied only without a text in its place, so that the
-    // text is put in once and never restyled.
-    const RichTextView::Style style = TableauPane::style(TableauPane::Bold::Off);
-    if (partner) {
-        const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
-        if (m_kombitext->loadFile(path, style)) setCombinationFile(path);
+    {
+        RichTextView::Batch batch(*m_kombitext);
+        m_combinationFile.clear();
+        // Loaded in the tableau's style, and emptied only without a text in its place, so that the
+        // text is put in once and never restyled.
+        const RichTextView::Style style = TableauPane::style(TableauPane::Bold::Off);
+        if (partner) {
+            const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
+            if (m_kombitext->loadFile(path, style)) setCombinationFile(path);
+        }
+        if (m_combinationFile.isEmpty()) m_kombitext->setText({}, style);
     }
-    if (m_combinationFile.isEmpty()) m_kombitext->setText({}, style);
+    m_kombitext->setShowing(m_combinationFile.isEmpty() ? QString()
+                                                        : CardCatalogue::spokenCard(card) + QStringLiteral(" und ") +
+                                                              CardCatalogue::spokenCard(partner));
 }
 
 void Form_tafel::setCombinationFile(const QString& path) {
@@ -370,10 +376,8 @@ QByteArray Form_tafel::withLayout(const QByteArray& rtf) const {
     return deal.inUse() ? TableauLayoutFile::withLayout(rtf, deal.layout()) : rtf;
 }
 
-void Form_tafel::openLayout(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const std::optional<TableauLayout> layout = TableauLayoutFile::read(file.readAll());
+void Form_tafel::openLayout(const QString& path, const QByteArray& reading) {
+    const std::optional<TableauLayout> layout = TableauLayoutFile::read(reading, path);
     if (!layout) return;
     if (!m_patterns[0]->isChecked()) {
         // The grand tableau's own pattern with its instructions; the opened notes stay.

@@ -39,8 +39,9 @@ public:
     void chooseQuerent(int card);
     // The reading file's RTF with the dealt tableau kept in it, when the cards are dealt.
     QByteArray withLayout(const QByteArray& rtf) const;
-    // Lays out the cards as the reading file keeps them; a file that keeps no layout leaves them.
-    void openLayout(const QString& path);
+    // Lays out the cards as the bytes of the reading file at path keep them; a file that keeps no
+    // layout leaves them.
+    void openLayout(const QString& path, const QByteArray& reading);
 
     RichTextView* shortTextPane() const { return m_tafeltext; }
     RichTextView* combinationPane() const { return m_kombitext; }

@@ -5,7 +5,7 @@
 #include "core/randomsource.h"
 #include "host/apphost.h"
 #include "host/childform.h"
-#include "host/keyboardcontrols.h"
+#include "host/commandbutton.h"
 #include "host/style.h"
 #include "table/cardtable.h"
 #include "table/form_tafel.h"
@@ -26,7 +26,7 @@ constexpr double outlineMargin = 45;
 } // namespace
 
 TableauGridPanel::TableauGridPanel(ChildForm& form, AppHost& host, CardTable& table)
-    : QObject(&form), m_form(form), m_host(host), m_deal(table, RandomSource::shared()), m_frame(new QGroupBox(&form)) {
+    : QObject(&form), m_form(form), m_host(host), m_deal(table, host.random()), m_frame(new QGroupBox(&form)) {
     for (int place = 1; place <= TableauGrid::placeCount; ++place) {
         auto* outline = new OutlineShape(&form, placeColor, 1);
         outline->setObjectName(QStringLiteral("platz%1").arg(place));
@@ -88,11 +88,7 @@ TableauGridPanel::TableauGridPanel(ChildForm& form, AppHost& host, CardTable& ta
 
 QPushButton* TableauGridPanel::addButton(const char* name, const QString& caption, const QRectF& place,
                                          void (TableauGridPanel::*command)()) {
-    auto* button = new QPushButton(caption, m_frame);
-    button->setObjectName(QLatin1String(name));
-    m_form.place(button, place);
-    m_form.setControlFont(button, Style::boldControlFont());
-    KeyboardControls::pressWithEnter(*button);
+    QPushButton* button = addCommandButton(m_form, m_frame, name, caption, place);
     connect(button, &QPushButton::clicked, this, command);
     return button;
 }

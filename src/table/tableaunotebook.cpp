@@ -4,10 +4,9 @@
 #include "core/dialogs.h"
 #include "core/draft.h"
 #include "core/notebookfiles.h"
-#include "core/systemerror.h"
 #include "core/twips.h"
 #include "host/apphost.h"
-#include "host/keyboardcontrols.h"
+#include "host/commandbutton.h"
 #include "host/style.h"
 #include "richtext/richtextview.h"
 #include "table/form_tafel.h"
@@ -29,11 +28,7 @@ const QString TableauNotebook::draftPath = QStringLiteral("\\entwuerfe\\notizbuc
 template <class Command>
 QPushButton* TableauNotebook::addButton(const char* name, const QString& caption, const QRectF& place,
                                         Command command) {
-    auto* button = new QPushButton(caption, &m_form);
-    button->setObjectName(QLatin1String(name));
-    m_form.place(button, place);
-    m_form.setControlFont(button, Style::boldControlFont());
-    KeyboardControls::pressWithEnter(*button);
+    QPushButton* button = addCommandButton(m_form, &m_form, name, caption, place);
     connect(button, &QPushButton::clicked, this, command);
     return button;
 }
@@ -195,23 +190,27 @@ void TableauNotebook::open() {
 
 bool TableauNotebook::openReading(const QString& path) {
     Dialogs& dialogs = m_host.dialogs();
-    // A reading that cannot be read is reported before anything is asked about the notes.
-    const int unreadable = SystemError::openForReading(path);
-    if (!unreadable) {
-        if (!mayLetGo(dialogs, {this})) return false;
-        // The notes stay until a reading has taken their place.
-        if (m_protokoll->loadFile(path, TableauPane::style())) {
-            m_form.openLayout(path);
-            markKept();
-            return true;
-        }
-        // A file too large to show was refused by the pane with its own message.
-        if (QFileInfo(path).size() > RichTextView::maxFileBytes) return false;
+    // A reading that cannot be read is reported before anything is asked about the notes; one too
+    // large to show is not read at all, the pane refuses it with its own message.
+    const qint64 size = QFileInfo(path).size();
+    const bool tooLarge = size > RichTextView::maxFileBytes;
+    const ReadResult<QByteArray> reading = tooLarge ? QByteArray() : ContentStore::readAllBytes(path);
+    if (!reading) {
+        dialogs.inform(QStringLiteral("Fehler!"),
+                       QStringLiteral("Die Datei %1 kann nicht geöffnet werden.\r\n%2").arg(path, reading.reason()),
+                       Dialogs::Icon::Error);
+        return false;
     }
-    QString error = QStringLiteral("Die Datei %1 kann nicht geöffnet werden.").arg(path);
-    if (unreadable) error += QStringLiteral("\r\n") + SystemError::describe(unreadable);
-    dialogs.inform(QStringLiteral("Fehler!"), error, Dialogs::Icon::Error);
-    return false;
+    if (!mayLetGo(dialogs, {this})) return false;
+    if (m_protokoll->refusesSize(path, size)) return false;
+    {
+        // The notes stay until a reading has taken their place.
+        RichTextView::Batch batch(*m_protokoll);
+        m_protokoll->load(path, *reading, TableauPane::style());
+    }
+    m_form.openLayout(path, *reading);
+    markKept();
+    return true;
 }
 
 void TableauNotebook::saveCombinationText() {

@@ -1,10 +1,11 @@
 #include "table/tilewidget.h"
 
 #include "core/twips.h"
+#include "host/spokenname.h"
 #include "host/style.h"
 #include "table/cardtable.h"
 #include "table/cardtableform.h"
-#include "table/picturecache.h"
+#include "host/picturecache.h"
 #include "table/tilecaption.h"
 
 #include <QKeyEvent>
@@ -23,11 +24,24 @@ void TileWidget::sync()
 {
     const CardTile& tile = m_table.tile(m_card);
     setGeometry(Twips::rect(tile.left, tile.top, tile.width, tile.height, m_form.zoom()));
-    // Face down, nothing about the tile may tell its card. Qt tells assistive technology of every
-    // name set, so only a change is set: a screen reader then hears what changed.
-    if (const QString name = TileCaption::spoken(m_card, tile.turn, m_form.placeOf(m_card)); name != accessibleName())
-        setAccessibleName(name);
+    // Face down, nothing about the tile may tell its card. A screen reader hears what changed: the
+    // card once it is turned, the place it is laid on.
+    SpokenName::set(*this, TileCaption::spoken(m_card, tile.turn, m_form.placeOf(m_card)));
+    if (hasFocus())
+        m_form.frameFocus(this);
     update();
+}
+
+void TileWidget::focusInEvent(QFocusEvent* event)
+{
+    m_form.frameFocus(this);
+    PressableWidget::focusInEvent(event);
+}
+
+void TileWidget::focusOutEvent(QFocusEvent* event)
+{
+    m_form.frameFocus(nullptr);
+    PressableWidget::focusOutEvent(event);
 }
 
 void TileWidget::press() { m_table.turnTile(m_card); }
@@ -37,8 +51,7 @@ void TileWidget::paintEvent(QPaintEvent*)
     const CardTile& tile = m_table.tile(m_card);
     QPainter painter(this);
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : Style::houseRed);
-    painter.drawPixmap(0, 0, PictureCache::shared().zoomed(tile.picture, m_form.zoom()));
-    paintFocus(painter);
+    painter.drawPixmap(0, 0, m_table.pictures().zoomed(tile.picture, m_form.zoom()));
 }
 
 void TileWidget::keyPressEvent(QKeyEvent* event)

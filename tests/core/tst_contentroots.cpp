@@ -1,4 +1,5 @@
 #include "core/contentstore.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +25,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -89,9 +82,9 @@ void TestContentRoots::resolution()
     QFETCH(QString, writeTo);
     QTemporaryDir shipped, user;
     const QString rel = QStringLiteral("\\texte\\tgb.txt");
-    writeFile(shipped.filePath(QStringLiteral("texte/tgb.txt")), "shipped");
+    QVERIFY(writeFile(shipped.filePath(QStringLiteral("texte/tgb.txt")), "shipped"));
     for (const QString& own : userFiles)
-        writeFile(user.path() + QString(own).replace(QLatin1Char('\\'), QLatin1Char('/')), "own");
+        QVERIFY(writeFile(user.path() + QString(own).replace(QLatin1Char('\\'), QLatin1Char('/')), "own"));
     const ContentStore store =
         separateUserRoot ? ContentStore(shipped.path(), user.path()) : ContentStore(shipped.path());
 
@@ -107,8 +100,8 @@ void TestContentRoots::resolution()
 void TestContentRoots::writesCreateTheUsersFolders()
 {
     QTemporaryDir shipped, home;
-    writeFile(shipped.filePath(QStringLiteral("texte/tgb.txt")), "shipped\r\n");
-    writeFile(shipped.filePath(QStringLiteral("texte/4-5.txt")), "Haus und Baum\r\n");
+    QVERIFY(writeFile(shipped.filePath(QStringLiteral("texte/tgb.txt")), "shipped\r\n"));
+    QVERIFY(writeFile(shipped.filePath(QStringLiteral("texte/4-5.txt")), "Haus und Baum\r\n"));
     const ReadOnlyFolder locked(shipped.filePath(QStringLiteral("texte")));
     // The user's data folder does not exist yet.
     const QString userRoot = home.filePath(QStringLiteral("share/quintaraoffice"));
@@ -122,7 +115,7 @@ void TestContentRoots::writesCreateTheUsersFolders()
         QVERIFY2(result.ok, qPrintable(result.error));
         // From now on the user's file is read, and the shipped file is as it was.
         QCOMPARE(store.contentPath(relative), target);
-        QCOMPARE(ContentStore::readAllText(store.contentPath(relative)), QStringLiteral("Eigenes\r\n"));
+        QCOMPARE(ContentStore::readAllText(store.contentPath(relative)).valueOr({}), QStringLiteral("Eigenes\r\n"));
     }
     QCOMPARE(readFile(shipped.filePath(QStringLiteral("texte/tgb.txt"))), QByteArray("shipped\r\n"));
     QCOMPARE(readFile(shipped.filePath(QStringLiteral("texte/4-5.txt"))), QByteArray("Haus und Baum\r\n"));

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <unistd.h>
+
 class TestDeck : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -20,7 +22,8 @@ private Q_SLOTS:
     void contentPathUsesTheRootAndThePlatformSeparator();
     void readAllText_data();
     void readAllText();
-    void readOfAMissingFileFails();
+    void readThatFailsSaysWhy_data();
+    void readThatFailsSaysWhy();
     void writeAppendsOneLineBreak_data();
     void writeAppendsOneLineBreak();
     void everyByteSurvivesReadAndWrite();
@@ -137,15 +140,41 @@ void TestDeck::readAllText()
     QFETCH(QString, text);
     ContentFixture content;
     content.write(QStringLiteral("\\texte\\a.txt"), bytes);
-    const auto read = ContentStore::readAllText(content.path(QStringLiteral("\\texte\\a.txt")));
-    QVERIFY(read.has_value());
+    const ReadResult<QString> read = ContentStore::readAllText(content.path(QStringLiteral("\\texte\\a.txt")));
+    QVERIFY2(read, qPrintable(read.reason()));
+    QVERIFY(read.reason().isEmpty());
     QCOMPARE(*read, text);
 }
 
-void TestDeck::readOfAMissingFileFails()
+void TestDeck::readThatFailsSaysWhy_data()
 {
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "\\texte\\fehlt.txt" << "Die Datei ist nicht vorhanden.";
+    QTest::newRow("no folder") << "\\fehlt\\a.txt" << "Die Datei ist nicht vorhanden.";
+    QTest::newRow("a folder") << "\\texte" << "An Stelle der Datei liegt ein Ordner.";
+    QTest::newRow("under a file") << "\\texte\\geheim.txt\\a.txt" << "Ein Teil des Pfades ist kein Ordner.";
+    QTest::newRow("not readable") << "\\texte\\geheim.txt"
+                                  << "Sie haben keine Berechtigung, diese Datei zu lesen.";
+}
+
+void TestDeck::readThatFailsSaysWhy()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(QString, reason);
     ContentFixture content;
-    QVERIFY(!ContentStore::readAllText(content.path(QStringLiteral("\\texte\\fehlt.txt"))).has_value());
+    content.write(QStringLiteral("\\texte\\geheim.txt"), "geheim");
+    QFile::setPermissions(content.path(QStringLiteral("\\texte\\geheim.txt")), QFile::WriteOwner);
+    if (relativePath.endsWith(QLatin1String("geheim.txt")) && ::geteuid() == 0)
+        QSKIP("root reads every file");
+    const QString path = content.path(relativePath);
+    const ReadResult<QByteArray> bytes = ContentStore::readAllBytes(path);
+    QVERIFY(!bytes);
+    QCOMPARE(bytes.reason(), reason);
+    const ReadResult<QString> text = ContentStore::readAllText(path);
+    QVERIFY(!text);
+    QCOMPARE(text.reason(), reason);
+    QCOMPARE(text.valueOr(QStringLiteral("sonst")), QStringLiteral("sonst"));
 }
 
 void TestDeck::writeAppendsOneLineBreak_data()
@@ -179,8 +208,8 @@ void TestDeck::everyByteSurvivesReadAndWrite()
     ContentFixture content;
     const QString path = content.path(QStringLiteral("\\texte\\bytes.txt"));
     content.write(QStringLiteral("\\texte\\bytes.txt"), all);
-    const auto text = ContentStore::readAllText(path);
-    QVERIFY(text.has_value());
+    const ReadResult<QString> text = ContentStore::readAllText(path);
+    QVERIFY(text);
     QCOMPARE(text->size(), 256);
     QVERIFY(ContentStore::writeAllText(path, *text).ok);
     QFile file(path);

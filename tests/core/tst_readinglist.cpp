@@ -3,6 +3,7 @@
 #include "core/searchcorpus.h"
 #include "core/searchindex.h"
 #include "core/tableaulayoutfile.h"
+#include "testsupport/fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,21 +14,13 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A program folder whose content the user may not change, and the user's own folder beside it.
 struct TwoRoots {
     QTemporaryDir shipped, user;
     ContentStore store() const { return ContentStore(shipped.path(), user.path()); }
     void reading(const QTemporaryDir& root, const QString& name, const QByteArray& bytes) const
     {
-        writeFile(QDir(root.path()).filePath(QStringLiteral("legung/") + name), bytes);
+        QVERIFY(writeFile(QDir(root.path()).filePath(QStringLiteral("legung/") + name), bytes));
     }
 };
 
@@ -112,9 +105,9 @@ void TestReadingList::corpusReadsOnlyWhatChanged()
 {
     QTemporaryDir root;
     const ContentStore store(root.path());
-    writeFile(root.filePath(QStringLiteral("texte/15-1.txt")), "Eine Reise zu Pferd\r\n");
-    writeFile(root.filePath(QStringLiteral("texte/text15.rtf")), "{\\rtf1 Der B\\'e4r}");
-    writeFile(root.filePath(QStringLiteral("legung/legung_Job_12.03.2026-18-05.rtf")), "{\\rtf1 Neue Stelle}");
+    QVERIFY(writeFile(root.filePath(QStringLiteral("texte/15-1.txt")), "Eine Reise zu Pferd\r\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("texte/text15.rtf")), "{\\rtf1 Der B\\'e4r}"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("legung/legung_Job_12.03.2026-18-05.rtf")), "{\\rtf1 Neue Stelle}"));
 
     const auto first = SearchCorpus::load(store, nullptr);
     QCOMPARE(first->filesRead(), 3);
@@ -130,11 +123,11 @@ void TestReadingList::corpusReadsOnlyWhatChanged()
     const auto unchanged = SearchCorpus::load(store, first.get());
     QCOMPARE(unchanged->filesRead(), 0);
 
-    writeFile(root.filePath(QStringLiteral("texte/15-1.txt")), "Ein langer Weg\r\n");
+    QVERIFY(writeFile(root.filePath(QStringLiteral("texte/15-1.txt")), "Ein langer Weg\r\n"));
     TableauLayout dealt;
     dealt.kind = GridKind::EightByFourPlusFour;
-    writeFile(root.filePath(QStringLiteral("legung/legung_Haus_13.03.2026-08-00.rtf")),
-              TableauLayoutFile::withLayout("{\\rtf1 Umzug}", dealt));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("legung/legung_Haus_13.03.2026-08-00.rtf")),
+              TableauLayoutFile::withLayout("{\\rtf1 Umzug}", dealt)));
     const auto changed = SearchCorpus::load(store, unchanged.get());
     QCOMPARE(changed->filesRead(), 2);
     QCOMPARE(changed->document(store.contentPath(QStringLiteral("\\texte\\15-1.txt")))->text,
@@ -147,9 +140,9 @@ void TestReadingList::corpusReadsOnlyWhatChanged()
 void TestReadingList::damagedReadingsAreNotReadable()
 {
     QTemporaryDir root;
-    writeFile(root.filePath(QStringLiteral("legung/legung_Gut_01.01.2026-10-00.rtf")), "{\\rtf1 gut}");
-    writeFile(root.filePath(QStringLiteral("legung/legung_Leer_02.01.2026-10-00.rtf")), "");
-    writeFile(root.filePath(QStringLiteral("legung/legung_Kaputt_03.01.2026-10-00.rtf")), "\x01 Muell");
+    QVERIFY(writeFile(root.filePath(QStringLiteral("legung/legung_Gut_01.01.2026-10-00.rtf")), "{\\rtf1 gut}"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("legung/legung_Leer_02.01.2026-10-00.rtf")), ""));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("legung/legung_Kaputt_03.01.2026-10-00.rtf")), "\x01 Muell"));
     const auto corpus = SearchCorpus::load(ContentStore(root.path()), nullptr);
     QCOMPARE(int(corpus->readings().size()), 3);
     QCOMPARE(corpus->readings()[0].readable, false);
@@ -161,7 +154,7 @@ void TestReadingList::damagedReadingsAreNotReadable()
 void TestReadingList::indexLoadsOnAnotherThread()
 {
     QTemporaryDir root;
-    writeFile(root.filePath(QStringLiteral("texte/1-2.txt")), "Reiter und Klee");
+    QVERIFY(writeFile(root.filePath(QStringLiteral("texte/1-2.txt")), "Reiter und Klee"));
     SearchIndex index{ContentStore(root.path())};
     QVERIFY(index.corpus()->files().empty());
     QSignalSpy updated(&index, &SearchIndex::updated);

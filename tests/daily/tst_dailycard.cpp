@@ -201,10 +201,10 @@ void TestDailyCard::releaseOnTheSurfaceDrawsTheCard()
     QFETCH(int, card);
     App app;
     DoodleSurface* surface = app.open()->drawingSurface();
-    const ScriptedRandom random({termValue(term)});
+    app.window.random().script({termValue(term)});
     send(surface, QEvent::MouseButtonPress, QPointF(10, 10), button);
     send(surface, QEvent::MouseButtonRelease, release, button);
-    QCOMPARE(RandomSource::shared().scriptedLeft(), 0);
+    QCOMPARE(app.window.random().scriptedLeft(), 0);
     QCOMPARE(app.window.dailyCardForm()->cardNumber(), card);
 }
 
@@ -216,13 +216,13 @@ void TestDailyCard::pressKeepsTheMouseUntilRelease()
     DoodleSurface* surface = form->drawingSurface();
     QWindow* screen = app.window.windowHandle();
     const auto at = [&](QPoint inSurface) { return surface->mapTo(&app.window, inSurface); };
-    const ScriptedRandom random({termValue(1)});
+    app.window.random().script({termValue(1)});
     // Pressed on the surface, dragged far right and below it, over the lily, released there.
     QTest::mousePress(screen, Qt::LeftButton, {}, at(QPoint(20, 20)));
     QTest::mouseMove(screen, at(QPoint(300, 100)));
     QTest::mouseMove(screen, at(QPoint(600, 100)));
     QTest::mouseRelease(screen, Qt::LeftButton, {}, at(QPoint(600, 100)));
-    QCOMPARE(RandomSource::shared().scriptedLeft(), 0);
+    QCOMPARE(app.window.random().scriptedLeft(), 0);
     QCOMPARE(form->cardNumber(), 25); // 9000 + 1500 + 1 twips
     // The stroke reached the surface's right edge and stayed on it.
     QVERIFY(qAlpha(surface->canvas().layer().pixel(surface->width() - 1, 100)) > 0);
@@ -236,14 +236,14 @@ void TestDailyCard::releasesOnTheWindowSurfaceKeepTheNumber()
     Form_tageskarte* form = app.open();
     DoodleSurface* window = form->windowSurface();
     DoodleSurface* picture = form->drawingSurface();
-    const ScriptedRandom random({0.5});
+    app.window.random().script({0.5});
     // A stroke begun left of the drawing surface, right across it.
     const double y = picture->geometry().center().y();
     stroke(window, {QPointF(20, y), QPointF(300, y), QPointF(700, y)});
     send(window, QEvent::MouseButtonPress, QPointF(300, y), Qt::RightButton);
     send(window, QEvent::MouseButtonRelease, QPointF(300, y), Qt::RightButton);
     QCOMPARE(form->cardNumber(), 1);
-    QCOMPARE(RandomSource::shared().scriptedLeft(), 1);
+    QCOMPARE(app.window.random().scriptedLeft(), 1);
     QVERIFY(inked(window->canvas().layer()) > 0);
     QCOMPARE(inked(picture->canvas().layer()), 0);
 }
@@ -256,13 +256,13 @@ void TestDailyCard::doubleClickDrawsTwiceAndClearsTheSurface()
     stroke(surface, {QPointF(100, 100), QPointF(200, 150)});
     QVERIFY(inked(surface->canvas().layer()) > 0);
 
-    const ScriptedRandom random({termValue(3), termValue(5)});
+    app.window.random().script({termValue(3), termValue(5)});
     const QPointF p(0, 0);
     send(surface, QEvent::MouseButtonPress, p);
     send(surface, QEvent::MouseButtonRelease, p);
     send(surface, QEvent::MouseButtonDblClick, p);
     send(surface, QEvent::MouseButtonRelease, p);
-    QCOMPARE(RandomSource::shared().scriptedLeft(), 0);
+    QCOMPARE(app.window.random().scriptedLeft(), 0);
     QCOMPARE(form->cardNumber(), 5);
     QCOMPARE(inked(surface->canvas().layer()), 0);
 
@@ -299,7 +299,7 @@ void TestDailyCard::keysDrawTheCardOfTheMouseRule()
     QCOMPARE(surface->size(), QSize(427, 249));
     QApplication::setActiveWindow(&app.window);
     // The mouse released there first.
-    RandomSource::shared().script({termValue(term)});
+    app.window.random().script({termValue(term)});
     send(surface, QEvent::MouseButtonPress, release);
     send(surface, QEvent::MouseButtonRelease, release);
     const int card = form->cardNumber();
@@ -308,11 +308,11 @@ void TestDailyCard::keysDrawTheCardOfTheMouseRule()
 
     surface->setFocus(Qt::TabFocusReason);
     QVERIFY(surface->hasFocus());
-    RandomSource::shared().script({termValue(term)});
+    app.window.random().script({termValue(term)});
     for (int key : keys)
         QTest::keyClick(surface, Qt::Key(key));
     QTest::keyClick(surface, Qt::Key_Return);
-    QCOMPARE(RandomSource::shared().scriptedLeft(), 0);
+    QCOMPARE(app.window.random().scriptedLeft(), 0);
     QCOMPARE(form->cardNumber(), card);
     QCOMPARE(inked(surface->canvas().layer()) > 0, !keys.isEmpty());
     QCOMPARE(surface->canvas().currentPoint(), release);
@@ -338,7 +338,7 @@ void TestDailyCard::lilyAsksForADoodleFirst()
     QVERIFY2(description().startsWith(QStringLiteral("Zuerst auf der Malfläche malen")), qPrintable(description()));
     QVERIFY(form->drawingSurface()->toolTip().startsWith(QStringLiteral("Zuerst hier malen")));
     QCOMPARE(form->lily()->toolTip(), QStringLiteral("Doppelklick öffnet Tageskarte"));
-    RandomSource::shared().script({termValue(5)});
+    app.window.random().script({termValue(5)});
     form->drawingSurface()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form->drawingSurface(), Qt::Key_Return);
     QVERIFY(!description().contains(QStringLiteral("Zuerst")));
@@ -360,7 +360,7 @@ void TestDailyCard::lilyShowsTheDailyCardAndClosesTheWindow()
     App app;
     QPointer<Form_tageskarte> form = app.open();
     if (released) {
-        const ScriptedRandom random({termValue(153)});
+        app.window.random().script({termValue(153)});
         stroke(form->drawingSurface(), {QPointF(5, 5), QPointF(0, 0)});
     }
     QTest::mouseClick(form->lily(), Qt::LeftButton);

@@ -59,7 +59,8 @@ void TestBackgroundPicture::decodesOnlyWhatIsShown()
 {
     ContentFixture content;
     const QImage source = writeGradient(content, QSize(600, 400));
-    BackgroundPicture picture;
+    PictureBudget budget;
+    BackgroundPicture picture(budget);
     QVERIFY(picture.load(content.path(name)));
     QCOMPARE(picture.size(), QSize(600, 400));
     QCOMPARE(picture.decodedArea(), QRect());
@@ -85,7 +86,8 @@ void TestBackgroundPicture::takesOverWhatWasDecodedAhead()
 {
     ContentFixture content;
     const QImage source = writeGradient(content, QSize(600, 400));
-    BackgroundPicture picture;
+    PictureBudget budget;
+    BackgroundPicture picture(budget);
     QVERIFY(picture.load(content.path(name)));
     const QRect ahead(0, 0, 500, 300);
     picture.prefetch(ahead);
@@ -101,7 +103,7 @@ void TestBackgroundPicture::takesOverWhatWasDecodedAhead()
     QCOMPARE(picture.decodedArea(), QRect(100, 100, 500, 300));
 
     // A paint that needs more than what is under way decodes it itself.
-    BackgroundPicture other;
+    BackgroundPicture other(budget);
     QVERIFY(other.load(content.path(name)));
     other.prefetch(QRect(0, 0, 100, 100));
     QCOMPARE(painted(other, QRect(0, 0, 200, 200), source.size()).copy(0, 0, 200, 200), source.copy(0, 0, 200, 200));
@@ -120,8 +122,9 @@ void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
     const QRect whole(QPoint(0, 0), half);
 
     // Each picture decoded whole is half a screen.
-    BackgroundPicture first, second;
-    auto third = std::make_unique<BackgroundPicture>();
+    PictureBudget budget;
+    BackgroundPicture first(budget), second(budget);
+    auto third = std::make_unique<BackgroundPicture>(budget);
     for (BackgroundPicture* picture : {&first, &second, third.get()}) {
         QVERIFY(picture->load(content.path(name)));
         painted(*picture, whole, QSize(1, 1));
@@ -146,7 +149,8 @@ void TestBackgroundPicture::keepsItsPictureWhenAFileIsNone()
     ContentFixture content;
     content.writePicture(name, QSize(30, 20));
     content.write(QStringLiteral("\\grafik\\text.jpg"), "no picture at all");
-    BackgroundPicture picture;
+    PictureBudget budget;
+    BackgroundPicture picture(budget);
     QVERIFY(picture.load(content.path(name)));
     QVERIFY(!picture.load(content.path(QStringLiteral("\\grafik\\text.jpg"))));
     QVERIFY(!picture.load(content.path(QStringLiteral("\\grafik\\fehlt.jpg"))));
@@ -159,7 +163,8 @@ void TestBackgroundPicture::readsTheFileAnewOnlyWhenItChanged()
 {
     ContentFixture content;
     content.writePicture(name, QSize(30, 20), Qt::darkRed);
-    BackgroundPicture picture;
+    PictureBudget budget;
+    BackgroundPicture picture(budget);
     QVERIFY(picture.load(content.path(name)));
     painted(picture, QRect(0, 0, 30, 20), QSize(30, 20));
     QVERIFY(picture.load(content.path(name))); // a window opened again

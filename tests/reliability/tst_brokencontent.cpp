@@ -6,7 +6,6 @@
 #include "richtext/richtextview.h"
 #include "shell/mdiform1.h"
 #include "table/cardtableform.h"
-#include "table/picturecache.h"
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
 
@@ -163,7 +162,6 @@ void TestBrokenContent::everyWindowSurvives()
     layDamagedContent(root, damage);
     const QString oldCurrent = QDir::currentPath();
     QDir::setCurrent(sandbox.path());
-    PictureCache::shared().clear();
 
     {
         auto* dialogs = new FakeDialogs;
@@ -189,7 +187,6 @@ void TestBrokenContent::everyWindowSurvives()
     }
 
     QDir::setCurrent(oldCurrent);
-    PictureCache::shared().clear();
     for (const QString& file : filesBelow(sandbox.path()))
         QVERIFY2(file.startsWith(root + QLatin1Char('/')), qPrintable(file));
 }

@@ -237,7 +237,7 @@ void TestLargeTexts::loadGivesTheSameDocument()
     expected.setBaseFont(pane->document()->defaultFont().family(), pane->document()->defaultFont().pointSizeF());
     if (which == Window::Diary) {
         // The diary is read as plain text, whatever it begins with.
-        const std::optional<QString> stored = ContentStore::readAllText(app.content.path(path));
+        const ReadResult<QString> stored = ContentStore::readAllText(app.content.path(path));
         QVERIFY(stored);
         expected.setText(DiaryFiles::paneText(*stored));
     } else {

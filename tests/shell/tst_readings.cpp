@@ -8,7 +8,6 @@
 #include "shell/form_legungen.h"
 #include "shell/mdiform1.h"
 #include "table/form_tafel.h"
-#include "table/picturecache.h"
 #include "table/tableaunotebook.h"
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
@@ -37,7 +36,6 @@ namespace {
 struct App {
     App()
     {
-        PictureCache::shared().clear();
         content.write(ContentStore::combinationTextPath(15, 1), "Der B\xe4r reitet: eine Reise zu Pferd.\r\n");
         content.write(ContentStore::combinationTextPath(15, 2), "Klee bringt Gl\xfc" "ck.\r\n");
         content.write(ContentStore::combinationTextPath(3, 4), "Weltreisen mit dem Haus.\r\n");

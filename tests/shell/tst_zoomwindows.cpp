@@ -40,8 +40,8 @@ class TestZoomWindows : public QObject {
 private Q_SLOTS:
     void controlsScaleWithTheWindow_data();
     void controlsScaleWithTheWindow();
-    void windowsFitSmallScreens_data();
-    void windowsFitSmallScreens();
+    void windowsFitTheScreen_data();
+    void windowsFitTheScreen();
     void dropLandsOnTheSameTwips_data();
     void dropLandsOnTheSameTwips();
     void dailyNumberFromTheSamePoint_data();
@@ -155,18 +155,19 @@ void TestZoomWindows::controlsScaleWithTheWindow()
         QCOMPARE(TextZoom::factorOf(*pane->document()), factor);
 }
 
-void TestZoomWindows::windowsFitSmallScreens_data()
+void TestZoomWindows::windowsFitTheScreen_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<QSize>("screen");
     for (int i = 0; i < int(openers().size()); ++i)
-        for (const QSize screen : {QSize(1280, 720), QSize(1366, 768)})
+        for (const QSize screen : {QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440)})
             QTest::addRow("%s at %dx%d", openers()[std::size_t(i)].name, screen.width(), screen.height())
                 << i << screen;
 }
 
-// The main window's room on a small screen, less what a desktop's panel and title bar take.
-void TestZoomWindows::windowsFitSmallScreens()
+// The main window's room on a screen, less what a desktop's panel and title bar take: every control
+// lies inside it without scrolling, and on large screens the controls fill most of it.
+void TestZoomWindows::windowsFitTheScreen()
 {
     QFETCH(int, window);
     QFETCH(QSize, screen);
@@ -185,9 +186,18 @@ void TestZoomWindows::windowsFitSmallScreens()
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     const QRect shown(QPoint(0, 0), scroll->viewport()->size());
     const QHash<QWidget*, QRect> controls = namedControls(form);
+    QRect span;
     for (auto it = controls.constBegin(); it != controls.constEnd(); ++it)
-        if (it.key()->isVisible() && !qobject_cast<TileWidget*>(it.key()))
+        if (it.key()->isVisible() && !qobject_cast<TileWidget*>(it.key())) {
             QVERIFY2(shown.contains(*it), qPrintable(it.key()->objectName()));
+            span |= *it;
+        }
+    // The welcome window keeps the size of its greeting; the daily card's design leaves bare wood
+    // right of the diary and below its buttons (its controls span 78 % of the width it fits).
+    if (screen.width() >= 1920 && form != app.window.introForm() && form != app.window.dailyCardForm())
+        QVERIFY2(span.width() >= 0.8 * shown.width() || span.height() >= 0.8 * shown.height(),
+                 qPrintable(QStringLiteral("%1x%2 of %3x%4")
+                                .arg(span.width()).arg(span.height()).arg(shown.width()).arg(shown.height())));
 }
 
 void TestZoomWindows::dropLandsOnTheSameTwips_data() { addFactors(); }
@@ -232,7 +242,7 @@ void TestZoomWindows::dailyNumberFromTheSamePoint()
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(surface, &event);
     };
-    RandomSource::shared().script({0.5});
+    app.window.random().script({0.5});
     send(QEvent::MouseButtonPress, QPointF(10, 10) * factor);
     send(QEvent::MouseMove, release);
     send(QEvent::MouseButtonRelease, release);

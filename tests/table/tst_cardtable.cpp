@@ -1,6 +1,6 @@
 #include "core/randomsource.h"
 #include "table/cardtable.h"
-#include "table/picturecache.h"
+#include "host/picturecache.h"
 #include "testsupport/fixtures.h"
 
 #include <QTest>

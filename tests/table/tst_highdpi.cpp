@@ -3,7 +3,6 @@
 #include "shell/form_einzelkarte.h"
 #include "shell/mdiform1.h"
 #include "table/form_kartenlegen.h"
-#include "table/picturecache.h"
 #include "table/tilewidget.h"
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
@@ -33,7 +32,6 @@ const QColor own(20, 120, 200);
 struct App {
     explicit App(ContentStore content) : window(std::move(content), std::make_unique<FakeDialogs>())
     {
-        PictureCache::shared().clear();
         // The windows at their design size; the zoom has its own test.
         window.setZoomChoice(ZoomChoice(1.0));
         window.resize(1600, 1000);
@@ -119,7 +117,8 @@ void TestHighDpi::backgroundsAndCardViewKeepTheirLayout()
     QCOMPARE(background.size(),
              QImage(shipped.contentPath(QStringLiteral("\\grafik\\holz-3karten.jpg"))).size());
     // A part of it is decoded from the twin.
-    BackgroundPicture part;
+    PictureBudget budget;
+    BackgroundPicture part(budget);
     QVERIFY(part.load(shipped.contentPath(QStringLiteral("\\grafik\\holz-3karten.jpg"))));
     QImage canvas(400, 200, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(2);

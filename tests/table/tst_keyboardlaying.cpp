@@ -1,7 +1,10 @@
 #include "core/placekeys.h"
+#include "host/spokenname.h"
+#include "richtext/richtextview.h"
 #include "shell/mdiform1.h"
 #include "table/cardtable.h"
 #include "table/cardtableform.h"
+#include "table/form_tafel.h"
 #include "table/tilewidget.h"
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
@@ -9,9 +12,12 @@
 #include <QAbstractButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
+
+#include <optional>
 
 namespace {
 
@@ -41,6 +47,31 @@ struct Shell {
 
 QPointF corner(const CardTile& tile) { return {tile.left, tile.top}; }
 
+// The names a screen reader hears while it lives, each with its control.
+class Announcements {
+public:
+    Announcements()
+    {
+        SpokenName::listen([this](const QWidget& control, const QString& name) { m_told.append({&control, name}); });
+    }
+    ~Announcements() { SpokenName::listen({}); }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    // The names told for this control, one for each change.
+    QStringList of(const QWidget* control) const
+    {
+        QStringList names;
+        for (const auto& [from, name] : m_told)
+            if (from == control)
+                names << name;
+        return names;
+    }
+
+private:
+    QList<std::pair<const QWidget*, QString>> m_told;
+};
+
 void focus(QWidget* w)
 {
     w->setFocus(Qt::TabFocusReason);
@@ -60,6 +91,7 @@ private Q_SLOTS:
     void placeNumbersOfTwoDigits_data();
     void placeNumbersOfTwoDigits();
     void shuffleKeepsTheFocus();
+    void combinationPaneTellsItsPair();
 };
 
 void TestKeyboardLaying::arrowsFocusTheNearestTileThatWay_data()
@@ -144,24 +176,30 @@ void TestKeyboardLaying::placeNumberLaysTurnsAndAnnounces()
     QCOMPARE(QApplication::focusWidget(), tile);
     QCOMPARE(tile->accessibleName(), QStringLiteral("Karte, verdeckt, Platz %1").arg(place));
 
-    QTest::keyClick(tile, Qt::Key_Return);
-    QCOMPARE(laid.turn, TurnState::Turned);
-    QCOMPARE(corner(laid), drop - QPointF(g.dropX, g.dropY) - turn);
-    QCOMPARE(QApplication::focusWidget(), tile);
-    // A screen reader hears the card with its place (Qt tells it of every change of a name); the
-    // pane tells which card it shows.
-    const QString turned = tile->accessibleName();
-    QVERIFY2(turned.startsWith(QStringLiteral("Karte %1, ").arg(card)), qPrintable(turned));
-    QVERIFY2(turned.endsWith(QStringLiteral(", aufgedeckt, Platz %1").arg(place)), qPrintable(turned));
     QTextEdit* pane = nullptr;
     for (QTextEdit* edit : form->findChildren<QTextEdit*>())
         if (edit->accessibleName().startsWith(QStringLiteral("Kartentext")))
             pane = edit;
     QVERIFY(pane);
-    QCOMPARE(pane->accessibleName(), QStringLiteral("Kartentext, ") + turned.section(QStringLiteral(", "), 0, 1));
-
-    QTest::keyClick(tile, Qt::Key_Space); // turned again: the offset only once
+    std::optional<Announcements> told(std::in_place);
+    QTest::keyClick(tile, Qt::Key_Return);
+    QCOMPARE(laid.turn, TurnState::Turned);
     QCOMPARE(corner(laid), drop - QPointF(g.dropX, g.dropY) - turn);
+    QCOMPARE(QApplication::focusWidget(), tile);
+    // A screen reader hears the card with its place once, and once which card the pane now shows.
+    const QString turned = tile->accessibleName();
+    QVERIFY2(turned.startsWith(QStringLiteral("Karte %1, ").arg(card)), qPrintable(turned));
+    QVERIFY2(turned.endsWith(QStringLiteral(", aufgedeckt, Platz %1").arg(place)), qPrintable(turned));
+    QCOMPARE(told->of(tile), QStringList{turned});
+    const QString shown = QStringLiteral("Kartentext, ") + turned.section(QStringLiteral(", "), 0, 1);
+    QCOMPARE(pane->accessibleName(), shown);
+    QCOMPARE(told->of(pane), QStringList{shown});
+
+    told.emplace();
+    QTest::keyClick(tile, Qt::Key_Space); // turned again: the offset only once, nothing new to hear
+    QCOMPARE(corner(laid), drop - QPointF(g.dropX, g.dropY) - turn);
+    QCOMPARE(told->of(tile), QStringList());
+    QCOMPARE(told->of(pane), QStringList());
 }
 
 void TestKeyboardLaying::placeNumbersOfTwoDigits_data()
@@ -208,6 +246,23 @@ void TestKeyboardLaying::shuffleKeepsTheFocus()
     QCOMPARE(form->table().tile(3).turn, TurnState::FaceDown);
     QCOMPARE(QApplication::focusWidget(), tile);
     QVERIFY(form->table().tile(3).left >= 6100); // back in the scatter range
+}
+
+void TestKeyboardLaying::combinationPaneTellsItsPair()
+{
+    Shell shell;
+    auto* form = qobject_cast<Form_tafel*>(shell.open(QStringLiteral("tafel"), {}));
+    form->table().turnTile(3);
+    QWidget* pane = form->combinationPane()->findChild<QTextEdit*>();
+    std::optional<Announcements> told(std::in_place);
+    form->showPair(3, 24);
+    const QString pair = QStringLiteral("Kombinationstext, Karte 3, Schiff und Karte 24, Herz");
+    QCOMPARE(told->of(pane), QStringList{pair});
+    form->showPair(3, 24); // the same text again: nothing new to hear
+    QCOMPARE(told->of(pane), QStringList{pair});
+    // Another pattern: the pane shows its introduction again, and says no pair.
+    form->patternOption(1)->click();
+    QCOMPARE(told->of(pane), (QStringList{pair, QStringLiteral("Kombinationstext")}));
 }
 
 QTEST_MAIN(TestKeyboardLaying)

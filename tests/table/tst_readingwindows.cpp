@@ -4,7 +4,6 @@
 #include "table/cardtable.h"
 #include "table/form_kartenlegen.h"
 #include "table/form_kleineskreuz.h"
-#include "table/picturecache.h"
 #include "table/tilewidget.h"
 #include "testsupport/fakedialogs.h"
 #include "testsupport/fixtures.h"
@@ -23,7 +22,6 @@ namespace {
 struct App {
     App()
     {
-        PictureCache::shared().clear();
         content.writePicture(ContentStore::cardBackPath(), QSize(75, 113));
         for (int n = 1; n <= 36; ++n) {
             content.writePicture(ContentStore::cardPicturePath(ImageSet::Medium, n), QSize(157, 225));

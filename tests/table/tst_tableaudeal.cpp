@@ -3,7 +3,6 @@
 #include "richtext/richtextview.h"
 #include "shell/mdiform1.h"
 #include "table/form_tafel.h"
-#include "table/picturecache.h"
 #include "table/tableaudeal.h"
 #include "table/tableaugridpanel.h"
 #include "table/tableaunotebook.h"
@@ -38,7 +37,6 @@ namespace {
 
 struct App {
     App() {
-        PictureCache::shared().clear();
         content.writePicture(ContentStore::cardBackPath(), QSize(75, 113));
         for (int n = 1; n <= 36; ++n) {
             content.writePicture(ContentStore::cardPicturePath(ImageSet::Small, n), QSize(100, 151));

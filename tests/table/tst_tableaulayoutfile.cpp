@@ -2,7 +2,9 @@
 #include "richtext/rtfreader.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void notebookTextUnchanged();
     void damagedOrHostile_data();
     void damagedOrHostile();
+    void damagedGroupIsLogged();
     void wordProcessorsSkipIt();
 };
 
@@ -102,6 +105,22 @@ void TestTableauLayoutFile::damagedOrHostile() {
     QVERIFY(!TableauLayoutFile::read(notebook.chopped(1) + file));
     // The notebook's text is read as before.
     QCOMPARE(textOf(reading), textOf(notebook));
+}
+
+// The log of skipped content, on while the object lives.
+struct ContentLogOn {
+    ContentLogOn() { QLoggingCategory::setFilterRules(QStringLiteral("quintara.content.debug=true")); }
+    ~ContentLogOn() { QLoggingCategory::setFilterRules(QString()); }
+    ContentLogOn(const ContentLogOn&) = delete;
+    ContentLogOn& operator=(const ContentLogOn&) = delete;
+};
+
+void TestTableauLayoutFile::damagedGroupIsLogged() {
+    const ContentLogOn log;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(
+        QStringLiteral("^Damaged layout group skipped: legung_a\\.rtf - \\{\\\\\\*\\\\quintaratafel 7x5 ")));
+    const QByteArray file = notebook.chopped(1) + group("7x5 29" + placesUpTo(36)) + "}";
+    QVERIFY(!TableauLayoutFile::read(file, QStringLiteral("legung_a.rtf")));
 }
 
 void TestTableauLayoutFile::wordProcessorsSkipIt() {

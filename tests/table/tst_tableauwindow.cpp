@@ -6,7 +6,6 @@
 #include "richtext/richtextview.h"
 #include "shell/mdiform1.h"
 #include "table/form_tafel.h"
-#include "table/picturecache.h"
 #include "table/tableaunotebook.h"
 #include "table/tilewidget.h"
 #include "testsupport/fakedialogs.h"
@@ -43,7 +42,6 @@ const QStringList nineMarks{"rahmen1", "rahmen2", "rahmen3", "neunkarten1", "neu
 
 struct App {
     explicit App(int missingFace = 0) {
-        PictureCache::shared().clear();
         Clock::setSource([] { return christmasEvening; });
         content.writePicture(ContentStore::cardBackPath(), QSize(75, 113));
         content.writePicture(QStringLiteral("\\grafik\\holz-tafel.jpg"), QSize(40, 30));
@@ -500,7 +498,7 @@ void TestTableauWindow::openingKeepsTheNotesUntilAReadingIsLoaded_data() {
                                        << "kaputt";
     QTest::newRow("the file cannot be read")
         << int(Outcome::Chosen) << "/nirgends/legung_a.rtf"
-        << "Die Datei /nirgends/legung_a.rtf kann nicht geöffnet werden.";
+        << "Die Datei /nirgends/legung_a.rtf kann nicht geöffnet werden.\r\nDie Datei ist nicht vorhanden.";
 }
 
 void TestTableauWindow::openingKeepsTheNotesUntilAReadingIsLoaded() {

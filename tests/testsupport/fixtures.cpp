@@ -1,7 +1,6 @@
 #include "testsupport/fixtures.h"
 
 #include "core/clock.h"
-#include "core/randomsource.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +13,16 @@ ContentFixture::ContentFixture()
         QDir(m_dir.path()).mkpath(QLatin1String(folder));
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 void ContentFixture::write(const QString& relativePath, const QByteArray& bytes) const
 {
-    const QString full = path(relativePath);
-    QDir().mkpath(QFileInfo(full).path());
-    QFile file(full);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    writeFile(path(relativePath), bytes);
 }
 
 void ContentFixture::writeRtf(const QString& relativePath, const QByteArray& text) const
@@ -50,14 +52,4 @@ FixedClock::FixedClock(const QDateTime& moment)
 FixedClock::~FixedClock()
 {
     Clock::setSource({});
-}
-
-ScriptedRandom::ScriptedRandom(const QList<double>& values)
-{
-    RandomSource::shared().script(values);
-}
-
-ScriptedRandom::~ScriptedRandom()
-{
-    RandomSource::shared().script({});
 }

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Writes bytes to the file at path, making its folder; false when that fails.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
 // A content root in a temporary folder, with the content folders made and files written on demand.
 class ContentFixture {
 public:
@@ -39,13 +42,4 @@ struct FixedClock {
     ~FixedClock();
     FixedClock(const FixedClock&) = delete;
     FixedClock& operator=(const FixedClock&) = delete;
-};
-
-// The shared random generator gives these values next; what is left of them is dropped when the
-// object goes, however the test ends.
-struct ScriptedRandom {
-    explicit ScriptedRandom(const QList<double>& values);
-    ~ScriptedRandom();
-    ScriptedRandom(const ScriptedRandom&) = delete;
-    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 };

@@ -272,6 +272,29 @@ const Scene scenes[] = {
          focus(w, w.dailyCardForm()->lily());
      }},
     {"hauptfenster-tastatur.png", [](MDIForm1& w) { focus(w, w.introForm()->closeButton()); }},
+    // A face-down tile of the small cross and of the dealt grand tableau, the drawing surface, and a
+    // small plate button.
+    {"kleineskreuz-tastatur.png",
+     [](MDIForm1& w) {
+         w.openSmallCross();
+         focus(w, w.smallCrossForm()->tile(5));
+     }},
+    {"tafel-ausgelegt-tastatur.png",
+     [](MDIForm1& w) {
+         w.openTableau();
+         w.tableauForm()->grid().dealCards();
+         focus(w, w.tableauForm()->tile(5));
+     }},
+    {"tageskarte-malflaeche-tastatur.png",
+     [](MDIForm1& w) {
+         w.openDailyCard();
+         focus(w, w.dailyCardForm()->drawingSurface());
+     }},
+    {"kombi-15-tastatur.png",
+     [](MDIForm1& w) {
+         w.showCombinations(15);
+         focus(w, w.combinationForm()->searchButton());
+     }},
     {"legungen.png", [](MDIForm1& w) { readingsList(w); }, savedReadings},
     {"legungen-suche.png",
      [](MDIForm1& w) {

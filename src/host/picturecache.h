@@ -8,8 +8,6 @@
 // not remembered, so it is tried again the next time.
 class PictureCache {
 public:
-    static PictureCache& shared();
-
     // The picture in the file (its double-resolution twin on a dense screen), or a null pixmap.
     QPixmap picture(const QString& path);
     // A picture this cache gave, smoothly scaled for a window at that zoom, from its file's twin

@@ -1,12 +1,6 @@
-#include "table/picturecache.h"
+#include "host/picturecache.h"
 
 #include "host/picturefile.h"
-
-PictureCache& PictureCache::shared()
-{
-    static PictureCache cache;
-    return cache;
-}
 
 QPixmap PictureCache::picture(const QString& path)
 {

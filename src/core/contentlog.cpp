@@ -1,0 +1,3 @@
+#include "core/contentlog.h"
+
+Q_LOGGING_CATEGORY(contentLog, "quintara.content", QtWarningMsg)

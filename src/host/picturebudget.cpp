@@ -1,0 +1,47 @@
+#include "host/picturebudget.h"
+
+#include "host/backgroundpicture.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// One screenful of pixels at each screen's density.
+qint64 screenfulBytes()
+{
+    qint64 bytes = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const qreal ratio = screen->devicePixelRatio();
+        bytes += qint64(screen->size().width() * ratio) * qint64(screen->size().height() * ratio) * 4;
+    }
+    return bytes > 0 ? bytes : qint64(1920) * 1200 * 4;
+}
+
+} // namespace
+
+void PictureBudget::painted(BackgroundPicture* picture)
+{
+    forget(picture);
+    m_recent.insert(m_recent.begin(), picture);
+}
+
+void PictureBudget::forget(BackgroundPicture* picture)
+{
+    std::erase(m_recent, picture);
+}
+
+void PictureBudget::makeRoom(qint64 bytes)
+{
+    qint64 total = bytes;
+    for (const BackgroundPicture* picture : m_recent)
+        total += picture->decodedBytes();
+    const qint64 budget = screenfulBytes();
+    while (total > budget && !m_recent.empty()) {
+        BackgroundPicture* oldest = m_recent.back();
+        total -= oldest->decodedBytes();
+        m_spare = oldest->release(); // forgets it
+    }
+}
