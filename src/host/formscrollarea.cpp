@@ -28,6 +28,13 @@ void FormScrollArea::fitInto(QSize room)
         form->setZoom(m_choice.factor(form->designSize(), room));
 }
 
+void FormScrollArea::setCovered(bool covered)
+{
+    m_covered = covered;
+    if (!covered && m_stale)
+        fit();
+}
+
 void FormScrollArea::resizeEvent(QResizeEvent* event)
 {
     fit();
@@ -47,6 +54,9 @@ void FormScrollArea::fit()
 {
     ChildForm* form = this->form();
     if (!form)
+        return;
+    m_stale = m_covered;
+    if (m_covered)
         return;
     form->setZoom(m_choice.factor(form->designSize(), size()));
     const QSize design = form->minimumSize();

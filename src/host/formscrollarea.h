@@ -18,6 +18,9 @@ public:
     void setChoice(const ZoomChoice& choice);
     // Zooms the window for a room this area is about to have.
     void fitInto(QSize room);
+    // While another window covers this one, a change of size or zoom is only noted, and the window
+    // follows it when it shows again: a zoom step or a resize lays out just the window in sight.
+    void setCovered(bool covered);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -28,4 +31,6 @@ private:
     void fit();
 
     ZoomChoice m_choice;
+    bool m_covered = false;
+    bool m_stale = false; // a change waits for the window to show
 };

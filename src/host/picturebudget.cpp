@@ -38,7 +38,7 @@ void PictureBudget::makeRoom(qint64 bytes)
     qint64 total = bytes;
     for (const BackgroundPicture* picture : m_recent)
         total += picture->decodedBytes();
-    const qint64 budget = screenfulBytes();
+    const qint64 budget = 2 * screenfulBytes();
     while (total > budget && !m_recent.empty()) {
         BackgroundPicture* oldest = m_recent.back();
         total -= oldest->decodedBytes();

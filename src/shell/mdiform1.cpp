@@ -79,6 +79,7 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
     buildMenus();
     // Back in "Meine Legungen" from another window: what was saved there since is read.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* sub) {
+        coverBehind(sub);
         if (sub && sub == m_readings)
             m_searchIndex->refresh();
     });
@@ -253,6 +254,8 @@ QMdiSubWindow* MDIForm1::addChild(ChildForm* form)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
     sub->setWindowIcon(form->windowIcon());
+    // Maximized or restored, the window covers the others or lets them show.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { coverBehind(m_area->currentSubWindow()); });
     // A text too large to show is refused by the pane that was to show it, with the reason.
     for (RichTextView* pane : form->findChildren<RichTextView*>())
         connect(pane, &RichTextView::refused, this,
@@ -292,6 +295,16 @@ void MDIForm1::openWindow(QWidget* form, int heightTwips, int widthTwips)
 }
 
 void MDIForm1::maximizeMainWindow() { showMaximized(); }
+
+void MDIForm1::coverBehind(const QMdiSubWindow* front)
+{
+    // Without an active window (the main window lost the focus) the front one stays in front.
+    if (!front)
+        return;
+    for (QMdiSubWindow* sub : m_area->subWindowList())
+        if (auto* scroll = qobject_cast<FormScrollArea*>(sub->widget()))
+            scroll->setCovered(sub != front && front->isMaximized());
+}
 
 double MDIForm1::activeZoom() const
 {

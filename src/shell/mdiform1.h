@@ -117,6 +117,8 @@ private:
     void offerNotebookDraft();
     QMdiSubWindow* addChild(ChildForm* form);
     double activeZoom() const;
+    // The windows behind a maximized front window are covered by it.
+    void coverBehind(const QMdiSubWindow* front);
     void applyZoom();
     // Start and opening sizes never larger than the screen's free area, frame included.
     QSize fitToScreen(QSize outer) const;

@@ -113,15 +113,14 @@ void TestBackgroundPicture::takesOverWhatWasDecodedAhead()
 void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
 {
     if (QGuiApplication::screens().size() != 1)
-        QSKIP("the budget is one screenful: this test counts on one screen");
+        QSKIP("the budget is two screenfuls: this test counts on one screen");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
-    const QSize half(screenSize.width(), screenSize.height() / 2);
     ContentFixture content;
-    QVERIFY(!writeGradient(content, half).isNull());
-    const QRect whole(QPoint(0, 0), half);
+    QVERIFY(!writeGradient(content, screenSize).isNull());
+    const QRect whole(QPoint(0, 0), screenSize);
 
-    // Each picture decoded whole is half a screen.
+    // Each picture decoded whole is a screenful.
     PictureBudget budget;
     BackgroundPicture first(budget), second(budget);
     auto third = std::make_unique<BackgroundPicture>(budget);

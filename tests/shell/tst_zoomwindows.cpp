@@ -299,13 +299,20 @@ void TestZoomWindows::keysChangeEveryWindowUntilFit()
     app.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&app.window));
     const double fitted = app.window.tableauForm()->zoom();
+    const double threeFitted = app.window.threeCardsForm()->zoom();
     QTest::keyClick(app.window.tableauForm(), Qt::Key_Plus, Qt::ControlModifier);
     const double larger = Zoom::stepUp(fitted);
     QCOMPARE(app.window.tableauForm()->zoom(), larger);
+    // The window beneath follows when it comes to the front.
+    QCOMPARE(app.window.threeCardsForm()->zoom(), threeFitted);
+    app.window.openThreeCards();
     QCOMPARE(app.window.threeCardsForm()->zoom(), larger);
-    QTest::keyClick(app.window.tableauForm(), Qt::Key_Minus, Qt::ControlModifier);
-    QTest::keyClick(app.window.tableauForm(), Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(app.window.threeCardsForm()->zoom(), Zoom::stepDown(Zoom::stepDown(larger)));
+    QTest::keyClick(app.window.threeCardsForm(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(app.window.threeCardsForm(), Qt::Key_Minus, Qt::ControlModifier);
+    const double smaller = Zoom::stepDown(Zoom::stepDown(larger));
+    QCOMPARE(app.window.threeCardsForm()->zoom(), smaller);
+    app.window.openTableau();
+    QCOMPARE(app.window.tableauForm()->zoom(), smaller);
     QTest::keyClick(app.window.tableauForm(), Qt::Key_0, Qt::ControlModifier);
     QVERIFY(app.window.zoomChoice().fits());
     QCOMPARE(app.window.tableauForm()->zoom(), fitted);
