@@ -53,10 +53,12 @@ protected:
     }
 };
 
-// The outline of a dragged tile; it takes no mouse input.
-class DragOutline : public QWidget {
+// A frame above the tiles that takes no mouse input: the outline of a dragged tile, or the
+// keyboard's focus frame, which so shows whole round a tile that others cover.
+class TileFrame : public QWidget {
 public:
-    explicit DragOutline(QWidget* parent) : QWidget(parent)
+    using Draw = void (*)(QPainter&, const QRect&);
+    TileFrame(QWidget* parent, Draw draw) : QWidget(parent), m_draw(draw)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
@@ -66,36 +68,26 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-        painter.drawRect(r);
-        painter.setPen(QPen(QColor(255, 240, 200), 1, Qt::DashLine));
-        painter.drawRect(r);
-    }
-};
-
-// The keyboard's focus frame of a tile, above every tile, so that it shows whole round a tile that
-// others cover; it takes no mouse input.
-class FocusFrame : public QWidget {
-public:
-    explicit FocusFrame(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
+        m_draw(painter, rect());
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        PressableWidget::paintFocusFrame(painter, rect());
-    }
+private:
+    Draw m_draw;
 };
+
+void drawDragOutline(QPainter& painter, const QRect& area)
+{
+    const QRect r = area.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.drawRect(r);
+    painter.setPen(QPen(QColor(255, 240, 200), 1, Qt::DashLine));
+    painter.drawRect(r);
+}
 
 CardTableForm::CardTableForm(AppHost& host, const TableGeometry& geometry)
     : ChildForm(host, geometry.surface.width(), geometry.surface.height()),
       m_table(geometry, host.content(), host.pictures(), host.random(), this),
-      m_shuffle(new ShuffleArea(this)), m_outline(new DragOutline(this))
+      m_shuffle(new ShuffleArea(this)), m_outline(new TileFrame(this, drawDragOutline))
 {
     place(m_shuffle, geometry.shuffleArea);
     m_shuffle->onClick = [this] { m_table.scatter(); };
@@ -131,7 +123,7 @@ void CardTableForm::createTiles()
     for (int n = 1; n <= int(m_tiles.size()); ++n)
         m_tiles[std::size_t(n - 1)] = new TileWidget(*this, m_table, n);
     // Above the tiles, and gone only after them.
-    m_focusFrame = new FocusFrame(this);
+    m_focusFrame = new TileFrame(this, PressableWidget::paintFocusFrame);
 }
 
 void CardTableForm::orderTilesByPlace()

@@ -10,8 +10,7 @@
 
 class QKeyEvent;
 
-class DragOutline;
-class FocusFrame;
+class TileFrame;
 class ShuffleArea;
 class TileWidget;
 
@@ -72,8 +71,8 @@ private:
     CardTable m_table;
     std::array<TileWidget*, 36> m_tiles{};
     ShuffleArea* m_shuffle;
-    DragOutline* m_outline;
-    FocusFrame* m_focusFrame = nullptr;
+    TileFrame* m_outline;
+    TileFrame* m_focusFrame = nullptr;
     QPoint m_grabOffset;
     bool m_tabOrderPending = false;
     std::function<PatternPlaces()> m_places;
