@@ -3,13 +3,18 @@
 # a diary, a reading and a pair text of each size, then opens each RUNS times (default 3) in a
 # process of its own, in the program and in a bare QTextEdit of the same pane showing the same
 # text, each to its paint. Prints the medians and ratios of time and of the memory the text adds.
+# Further rows: "save" writes the opened diary against encoding its text and writing it with
+# QSaveFile; "type-diary" and "type-notebook" give the slowest of the keys typed at the start and at
+# the end of the opened text, to the pane's paint, against keys typed into the bare QTextEdit.
 # Usage: bench/texts.sh [RUNS [MEGABYTES...]]   (sizes default to 1 2 4 8)
+# QUINTARA_BENCH_CASES chooses rows, e.g. "pair save-diary" (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 shift || true
 sizes=${*:-1 2 4 8}
 build=${QUINTARA_BENCH_BUILD:-build-bench}
+cases=${QUINTARA_BENCH_CASES:-diary reading pair save-diary type-diary type-notebook}
 
 if [[ $build == build-bench ]]; then
   tools/install-packages.sh g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev \
@@ -36,15 +41,16 @@ run() {
   echo "$(cut -d' ' -f1 "$out/runs" | median) $(cut -d' ' -f2 "$out/runs" | median)"
 }
 
-printf '%-8s %4s %11s %11s %6s %10s %10s %6s\n' text MB "floor ms" "program ms" ratio "floor MiB" "prog. MiB" ratio
+printf '%-13s %4s %11s %11s %6s %10s %10s %6s\n' text MB "floor ms" "program ms" ratio "floor MiB" "prog. MiB" ratio
 for mb in $sizes; do
   dir=$out/$mb
   "$program" generate "$dir" "$mb" 2>/dev/null
-  for case in diary reading pair; do
+  for case in $cases; do
     read -r floor_ms floor_kb <<<"$(run "bare-$case" "$dir")"
     read -r prog_ms prog_kb <<<"$(run "$case" "$dir")"
     awk -v c="$case" -v mb="$mb" -v fm="$floor_ms" -v pm="$prog_ms" -v fk="$floor_kb" -v pk="$prog_kb" 'BEGIN {
-      printf "%-8s %4s %11.0f %11.0f %6.2f %10.1f %10.1f %6.2f\n", c, mb, fm, pm, pm / fm, fk / 1024, pk / 1024, pk / fk
+      memory = fk > 0 ? sprintf("%10.1f %10.1f %6.2f", fk / 1024, pk / 1024, pk / fk) : sprintf("%10s %10s %6s", "-", "-", "-")
+      printf "%-13s %4s %11.1f %11.1f %6.2f %s\n", c, mb, fm, pm, pm / fm, memory
     }'
   done
 done

@@ -6,7 +6,14 @@
 //   bench_large_texts CASE DIR                 CASE is diary, reading or pair, or one of the
 //                                              floors bare-diary, bare-reading, bare-pair
 // A case prints the milliseconds from the start of the action to the end of the pane's paint and
-// the kilobytes the process grew by at its peak.
+// the kilobytes the process grew by at its peak. Three further cases, with their floors:
+//   save-diary        the opened diary saved, against encoding its text and writing it with
+//                     QSaveFile (bare-save-diary); no paint, the milliseconds of the write
+//   type-diary, type-notebook
+//                     keys typed into the opened diary or the notebook with the reading, at its
+//                     start and, once all is laid out, at its end, against a bare QTextEdit
+//                     (bare-type-diary, bare-type-notebook); the slowest key's milliseconds from
+//                     its press to the end of the pane's paint
 
 #include "core/cp1252.h"
 #include "core/dialogs.h"
@@ -19,21 +26,26 @@
 #include "table/form_tafel.h"
 #include "table/tableaunotebook.h"
 
-#include "../startup/firstpaint.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QScrollArea>
 #include <QTextStream>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -139,21 +151,54 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// Runs action, then the event loop until pane has been painted; prints the time and the growth.
-int measure(QWidget* pane, const std::function<void()>& action)
+// Ends an event loop once the watched widget has been painted; unlike quitting the application,
+// which closes its windows, so that it can wait for paint after paint.
+class QuitAfterPaint : public QObject {
+public:
+    QuitAfterPaint(QWidget* watched, QEventLoop& loop) : m_loop(loop) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so that the paint itself completes first.
+            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+// Runs the event loop until pane has been painted.
+void waitForPaint(QWidget* pane)
 {
-    // The window may be larger than the screen; its scroll area brings the pane into view.
+    QEventLoop loop;
+    QuitAfterPaint quit(pane, loop);
+    pane->update();
+    loop.exec();
+}
+
+// The window may be larger than the screen; its scroll area brings the pane into view.
+void bringIntoView(QWidget* pane)
+{
     for (QWidget* w = pane->parentWidget(); w; w = w->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(w))
             area->ensureWidgetVisible(pane);
     QApplication::processEvents();
+}
+
+// Runs action, then the event loop until pane has been painted; prints the time and the growth.
+int measure(QWidget* pane, const std::function<void()>& action)
+{
+    bringIntoView(pane);
     const long before = residentKilobytes();
     QElapsedTimer clock;
     clock.start();
     action();
-    QuitAfterFirstPaint quit(pane);
-    pane->update();
-    QApplication::exec();
+    waitForPaint(pane);
     const double ms = clock.nsecsElapsed() / 1e6;
     QTextStream(stdout) << QString::number(ms, 'f', 1) << ' ' << (peakKilobytes() - before) << '\n';
     return 0;
@@ -172,23 +217,91 @@ private:
     QString m_path;
 };
 
-// The floor: a bare QTextEdit of the pane's size, font and colours, showing the same text.
-int bare(const RichTextView& like, const QString& path, bool rich)
+// Types keys into edit where its caret stands, each to the paint of its viewport; the slowest key's
+// milliseconds.
+double typeKeys(QTextEdit* edit, int keys)
+{
+    double slowest = 0;
+    for (int i = 0; i < keys; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString letter(QChar(u'a' + i % 26));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, letter);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, letter);
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+        waitForPaint(edit->viewport());
+        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+    }
+    return slowest;
+}
+
+// Keys typed at the start of the text and, once the whole text is laid out, at its end; prints the
+// slowest key and the growth since the text was shown.
+int measureTyping(QTextEdit* edit)
+{
+    bringIntoView(edit->viewport());
+    edit->setFocus();
+    waitForPaint(edit->viewport());
+    const QTextDocument* document = edit->document();
+    while (document->lastBlock().layout()->lineCount() == 0)
+        QApplication::processEvents();
+    const long before = residentKilobytes();
+    constexpr int keys = 40;
+    QTextCursor start(edit->document());
+    edit->setTextCursor(start);
+    double slowest = typeKeys(edit, keys);
+    QTextCursor end(edit->document());
+    end.movePosition(QTextCursor::End);
+    edit->setTextCursor(end);
+    edit->ensureCursorVisible();
+    waitForPaint(edit->viewport());
+    slowest = std::max(slowest, typeKeys(edit, keys));
+    QTextStream(stdout) << QString::number(slowest, 'f', 1) << ' ' << (peakKilobytes() - before) << '\n';
+    return 0;
+}
+
+// Reads the file into edit as the floor does: RTF or plain Windows-1252 text.
+void fillBare(QTextEdit& edit, const QString& path, bool rich)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    if (rich)
+        Rtf::read(data, edit.document());
+    else
+        edit.setPlainText(Cp1252::decode(data));
+}
+
+// The floor: a bare QTextEdit of the pane's size, font and colours, showing the same text; with
+// typing, keys typed into it.
+int bare(const RichTextView& like, const QString& path, bool rich, bool typing = false)
 {
     QTextEdit edit;
     edit.resize(like.size());
     edit.setFont(like.document()->defaultFont());
     edit.show();
-    return measure(edit.viewport(), [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray data = file.readAll();
-        if (rich)
-            Rtf::read(data, edit.document());
-        else
-            edit.setPlainText(Cp1252::decode(data));
-    });
+    if (typing) {
+        fillBare(edit, path, rich);
+        return measureTyping(&edit);
+    }
+    return measure(edit.viewport(), [&] { fillBare(edit, path, rich); });
+}
+
+// The floor of saving: the same text encoded and written with QSaveFile.
+int bareSave(const QString& text, const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(Cp1252::encode(text) + QByteArrayLiteral("\r\n"));
+    if (!file.commit())
+        return 1;
+    QTextStream(stdout) << QString::number(clock.nsecsElapsed() / 1e6, 'f', 1) << " 0\n";
+    return 0;
 }
 
 } // namespace
@@ -207,7 +320,11 @@ int main(int argc, char* argv[])
     const QString what = args[1];
     const QString dir = args[2];
     const bool floor = what.startsWith(QLatin1String("bare-"));
-    const QString subject = floor ? what.mid(5) : what;
+    QString subject = floor ? what.mid(5) : what;
+    const bool typing = subject.startsWith(QLatin1String("type-"));
+    const bool saving = subject.startsWith(QLatin1String("save-"));
+    if (typing || saving)
+        subject = subject.mid(5);
 
     // The windows read the shipped content beside the program and the user's files from dir, where
     // the diary's password is the initial text of the password box.
@@ -218,10 +335,23 @@ int main(int argc, char* argv[])
         writeFile(dir + u'/' + passwordFile, "anders\r\n");
         window.openDailyCard();
         writeFile(dir + u'/' + passwordFile, "lichtbar\r\n");
-        RichTextView& pane = *window.dailyCardForm()->diary()->pane();
+        DiaryPanel& diary = *window.dailyCardForm()->diary();
+        RichTextView& pane = *diary.pane();
+        if (floor && !saving)
+            return bare(pane, dir + u'/' + diaryFile, false, typing);
+        diary.open();
+        if (typing)
+            return measureTyping(pane.editor());
         if (floor)
-            return bare(pane, dir + u'/' + diaryFile, false);
-        return measure(pane.editor()->viewport(), [&] { window.dailyCardForm()->diary()->open(); });
+            return bareSave(pane.text(), dir + QStringLiteral("/texte/kopie.txt"));
+        if (saving) {
+            QElapsedTimer clock;
+            clock.start();
+            diary.save();
+            QTextStream(stdout) << QString::number(clock.nsecsElapsed() / 1e6, 'f', 1) << " 0\n";
+            return 0;
+        }
+        return measure(pane.editor()->viewport(), [&] { diary.open(); });
     }
     window.openTableau();
     Form_tafel& tableau = *window.tableauForm();
@@ -230,6 +360,13 @@ int main(int argc, char* argv[])
         if (floor)
             return bare(pane, dir + u'/' + readingFile, true);
         return measure(pane.editor()->viewport(), [&] { tableau.notebook().open(); });
+    }
+    if (subject == QLatin1String("notebook") && typing) {
+        RichTextView& pane = *tableau.notebook().pane();
+        if (floor)
+            return bare(pane, dir + u'/' + readingFile, true, true);
+        tableau.notebook().open();
+        return measureTyping(pane.editor());
     }
     if (subject == QLatin1String("pair")) {
         RichTextView& pane = *tableau.combinationPane();

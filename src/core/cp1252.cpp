@@ -38,11 +38,11 @@ int byteFor(char16_t c)
 
 QByteArray encode(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QChar ch : text) {
         const int b = byteFor(ch.unicode());
-        bytes.append(b < 0 ? '?' : char(b));
+        *out++ = b < 0 ? '?' : char(b);
     }
     return bytes;
 }

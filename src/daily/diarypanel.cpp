@@ -165,8 +165,11 @@ void DiaryPanel::colourFromCaret()
 bool DiaryPanel::loadDiary()
 {
     const QString path = m_host.content().contentPath(DiaryFiles::diaryPath);
-    if (const QFileInfo file(path); file.exists() && m_pane->refusesSize(path, file.size()))
-        return false;
+    if (const QFileInfo file(path); file.exists()) {
+        if (m_pane->refusesSize(path, file.size()))
+            return false;
+        m_pane->expectText(file.size());
+    }
     const FileState state = FileState::of(path);
     if (!state.exists) {
         m_pane->setText(QString());

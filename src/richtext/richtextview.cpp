@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -73,7 +74,25 @@ bool RichTextView::refusesSize(const QString& path, qint64 bytes)
     return true;
 }
 
-bool RichTextView::loadFile(const QString& path)
+RichTextView::~RichTextView()
+{
+    if (m_busy)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void RichTextView::expectText(qint64 bytes)
+{
+    if (m_batches == 0 || m_busy || bytes < busyFileBytes)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busy = true;
+}
+
+bool RichTextView::loadFile(const QString& path) { return readFile(path, nullptr); }
+
+bool RichTextView::loadFile(const QString& path, const Style& style) { return readFile(path, &style); }
+
+bool RichTextView::readFile(const QString& path, const Style* style)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -82,42 +101,78 @@ bool RichTextView::loadFile(const QString& path)
     }
     if (refusesSize(path, file.size()))
         return false;
-    load(path, file.readAll());
+    put(path, file.readAll(), style);
     return true;
 }
 
-void RichTextView::load(const QString& path, const QByteArray& data)
+void RichTextView::load(const QString& path, const QByteArray& data) { put(path, data, nullptr); }
+
+void RichTextView::load(const QString& path, const QByteArray& data, const Style& style)
 {
-    if (!Rtf::read(data, m_edit->document()))
-        setText(Cp1252::decode(data));
+    put(path, data, &style);
+}
+
+void RichTextView::put(const QString& path, const QByteArray& data, const Style* style)
+{
+    Batch batch(*this);
+    expectText(data.size());
+    if (Rtf::read(data, m_edit->document())) {
+        if (style)
+            mergeStyle(*style);
+    } else {
+        setText({{Cp1252::decode(data), QTextCharFormat()}}, style ? *style : Style());
+    }
     m_breaksDirty = true;
     m_fileName = path;
     setSelStart(0);
 }
 
+void RichTextView::restyle(const Style& style)
+{
+    Batch batch(*this);
+    mergeStyle(style);
+    setSelStart(0);
+}
+
+void RichTextView::mergeStyle(const Style& style)
+{
+    QTextCursor c(m_edit->document());
+    c.select(QTextCursor::Document);
+    if (style.characters.propertyCount() > 0)
+        c.mergeCharFormat(style.characters);
+    if (style.paragraphs.propertyCount() > 0)
+        c.mergeBlockFormat(style.paragraphs);
+}
+
 QString RichTextView::text() const
 {
-    QString raw = m_edit->document()->toRawText();
-    QString out;
-    out.reserve(raw.size() + int(breaks().size()));
+    const QString raw = m_edit->document()->toRawText();
+    QString out(raw.size() + std::count_if(raw.begin(), raw.end(), isBreak), Qt::Uninitialized);
+    QChar* to = out.data();
     for (const QChar c : raw) {
-        if (isBreak(c))
-            out += QStringLiteral("\r\n");
-        else
-            out += c;
+        if (isBreak(c)) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else {
+            *to++ = c;
+        }
     }
     return out;
 }
 
 void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }
 
-void RichTextView::setText(std::initializer_list<Run> runs)
+void RichTextView::setText(std::initializer_list<Run> runs) { setText(runs, Style()); }
+
+void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
 {
     // Emptied and filled in one edit block, the document is new text to the layout, which lays out
     // what is shown first and the rest later, as for QTextEdit::setPlainText. The editor's caret is
     // set aside meanwhile, as setPlainText does: the insertion would carry it to the end of the new
     // text, and putting it back at the start would then lay out everything up to there at once.
-    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    // Each run takes its own format, never the one at the old caret (a search mark, say). The
+    // style goes in with the text: every paragraph the text opens takes the first one's format,
+    // where restyling afterwards would visit every paragraph again.
     QTextDocument* document = m_edit->document();
     m_edit->setTextCursor(QTextCursor());
     const bool undo = document->isUndoRedoEnabled();
@@ -125,8 +180,18 @@ void RichTextView::setText(std::initializer_list<Run> runs)
     QTextCursor c(document);
     c.beginEditBlock();
     document->clear();
-    for (const Run& run : runs)
-        c.insertText(toDocumentBreaks(run.text), run.format);
+    if (style.paragraphs.propertyCount() > 0)
+        c.mergeBlockFormat(style.paragraphs);
+    // An empty text takes the style where the next typing takes its format from, as restyling an
+    // empty pane does.
+    const bool empty = std::all_of(runs.begin(), runs.end(), [](const Run& run) { return run.text.isEmpty(); });
+    if (empty && style.characters.propertyCount() > 0)
+        c.mergeBlockCharFormat(style.characters);
+    for (const Run& run : runs) {
+        QTextCharFormat format = run.format;
+        format.merge(style.characters);
+        c.insertText(toDocumentBreaks(run.text), format);
+    }
     c.endEditBlock();
     document->setUndoRedoEnabled(undo);
     m_breaksDirty = true;
@@ -347,8 +412,9 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
 }
 
 RichTextView::Batch::Batch(RichTextView& view)
-    : m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
+    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
 {
+    ++m_view.m_batches;
     m_cursor.document()->setUndoRedoEnabled(false);
     m_cursor.beginEditBlock();
 }
@@ -357,6 +423,10 @@ RichTextView::Batch::~Batch()
 {
     m_cursor.endEditBlock();
     m_cursor.document()->setUndoRedoEnabled(m_undo);
+    if (--m_view.m_batches == 0 && m_view.m_busy) {
+        m_view.m_busy = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 const QTextDocument* RichTextView::document() const { return m_edit->document(); }

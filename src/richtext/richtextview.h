@@ -23,6 +23,7 @@ class RichTextView : public QWidget {
     Q_OBJECT
 public:
     explicit RichTextView(QWidget* parent = nullptr);
+    ~RichTextView() override;
 
     // Replaces the whole content by the file: RTF when it begins as RTF, otherwise Windows-1252
     // plain text. Afterwards the caret is at 0 and fileName() is path. A file that cannot be read
@@ -31,12 +32,32 @@ public:
     bool loadFile(const QString& path);
     // The same for the bytes of a file the caller has read from path; no size is refused here.
     void load(const QString& path, const QByteArray& data);
+    // What a window's restyling sets on every character and every paragraph, over what the text
+    // brings itself: a Style of the pane's fonts, colours and indents.
+    struct Style {
+        QTextCharFormat characters;
+        QTextBlockFormat paragraphs;
+    };
+    // loadFile and restyle as one: plain text is put in already in the style, never restyled
+    // afterwards; RTF is restyled in one pass. The caret is at 0.
+    bool loadFile(const QString& path, const Style& style);
+    // load and restyle as one, as loadFile with a style does.
+    void load(const QString& path, const QByteArray& data, const Style& style);
+    // Merges the style into every character and paragraph of the whole text, in one pass each, and
+    // puts the caret at the start. As with a Batch, the restyling is no edit of the user's.
+    void restyle(const Style& style);
     // The largest file a pane shows. Every text grows about twentyfold in memory once shown; a
     // larger file would take the computer's memory and the window's answers for minutes.
     static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
     // True, with refused() telling why, when a file of that size is too large to show here; for a
     // window that reads the file itself.
     bool refusesSize(const QString& path, qint64 bytes);
+    // Files from this size on take long enough to load that the mouse pointer shows the program busy.
+    static constexpr qint64 busyFileBytes = 256 * 1024;
+    // A text of that many bytes is about to be put in, within a Batch: from busyFileBytes on, the
+    // pointer shows the program busy until the outermost Batch of the pane ends. loadFile tells it
+    // itself; a window that reads the file itself tells it.
+    void expectText(qint64 bytes);
     QString fileName() const { return m_fileName; }
 
     // The whole content as plain text, line breaks as CR LF.
@@ -53,6 +74,8 @@ public:
     // is laid out once, lazily as plain text is, where formatting parts of it afterwards would lay
     // it all out again at once.
     void setText(std::initializer_list<Run> runs);
+    // As setText, with the style merged into each run's format and set on every paragraph.
+    void setText(std::initializer_list<Run> runs, const Style& style);
     int textLength() const;
     // The whole content as one RTF document.
     QByteArray textRtf() const;
@@ -134,6 +157,7 @@ public:
         Batch& operator=(const Batch&) = delete;
 
     private:
+        RichTextView& m_view;
         QTextCursor m_cursor;
         bool m_undo;
     };
@@ -155,6 +179,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool readFile(const QString& path, const Style* style);
+    void put(const QString& path, const QByteArray& data, const Style* style);
+    void mergeStyle(const Style& style);
     int toDocument(int position) const;
     int toText(int documentPosition) const;
     const std::vector<int>& breaks() const;
@@ -165,4 +192,7 @@ private:
     // Document positions of the line breaks, rebuilt when the content has changed.
     mutable std::vector<int> m_breaks;
     mutable bool m_breaksDirty = true;
+    int m_batches = 0;
+    // Whether the pane set the busy pointer, which it takes back when its outermost batch ends.
+    bool m_busy = false;
 };

@@ -246,16 +246,10 @@ void Form_tafel::showMarks(const TableauPattern& pattern) {
 }
 
 void Form_tafel::showIntroduction() {
-    {
-        RichTextView::Batch batch(*m_tafeltext);
-        m_tafeltext->loadFile(contentPath(TableauPattern::all()[0].instructions));
-        TableauPane::applyPreset(*m_tafeltext);
-        m_tafeltext->setShowing({});
-    }
-    RichTextView::Batch batch(*m_kombitext);
+    m_tafeltext->loadFile(contentPath(TableauPattern::all()[0].instructions), TableauPane::style());
+    m_tafeltext->setShowing({});
     const QString combinationIntro = contentPath(QStringLiteral("\\texte\\kombitext.rtf"));
-    if (m_kombitext->loadFile(combinationIntro)) m_combinationFile = combinationIntro;
-    TableauPane::applyPreset(*m_kombitext);
+    if (m_kombitext->loadFile(combinationIntro, TableauPane::style())) m_combinationFile = combinationIntro;
     m_kombitext->setShowing({});
 }
 
@@ -328,13 +322,14 @@ void Form_tafel::showPair(int card, int partner) {
     {
         RichTextView::Batch batch(*m_kombitext);
         m_combinationFile.clear();
+        // Loaded in the tableau's style, and emptied only without a text in its place, so that the
+        // text is put in once and never restyled.
+        const RichTextView::Style style = TableauPane::style(TableauPane::Bold::Off);
         if (partner) {
             const QString path = contentPath(ContentStore::combinationTextPath(card, partner));
-            if (m_kombitext->loadFile(path)) setCombinationFile(path);
+            if (m_kombitext->loadFile(path, style)) setCombinationFile(path);
         }
-        // Emptied only without a text in its place, so that the text is replaced once.
-        if (m_combinationFile.isEmpty()) m_kombitext->setText(QString());
-        TableauPane::applyPreset(*m_kombitext, TableauPane::Bold::Off);
+        if (m_combinationFile.isEmpty()) m_kombitext->setText({}, style);
     }
     m_kombitext->setShowing(m_combinationFile.isEmpty() ? QString()
                                                         : CardCatalogue::spokenCard(card) + QStringLiteral(" und ") +

@@ -98,11 +98,8 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
 }
 
 bool TableauNotebook::fillWithGuide(RichTextView& pane) const {
-    RichTextView::Batch batch(pane);
-    if (!pane.loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\anleitung-editor.rtf"))))
-        return false;
-    TableauPane::applyPreset(pane);
-    return true;
+    return pane.loadFile(m_host.content().contentPath(QStringLiteral("\\texte\\anleitung-editor.rtf")),
+                         TableauPane::style());
 }
 
 void TableauNotebook::load() {
@@ -209,8 +206,7 @@ bool TableauNotebook::openReading(const QString& path) {
     {
         // The notes stay until a reading has taken their place.
         RichTextView::Batch batch(*m_protokoll);
-        m_protokoll->load(path, *reading);
-        TableauPane::applyPreset(*m_protokoll);
+        m_protokoll->load(path, *reading, TableauPane::style());
     }
     m_form.openLayout(path, *reading);
     markKept();

@@ -1,31 +1,38 @@
 #include "table/tableaupane.h"
 
-#include "richtext/richtextview.h"
+#include "core/twips.h"
 
 namespace TableauPane {
 
+namespace {
+
+constexpr int indentTwips = 150;
+
+} // namespace
+
+RichTextView::Style style(Bold bold) {
+    RichTextView::Style style;
+    style.characters.setFontFamilies({QStringLiteral("Arial")});
+    style.characters.setFontPointSize(11);
+    style.characters.setForeground(QColor(25, 25, 25));
+    if (bold == Bold::Off) style.characters.setFontWeight(QFont::Normal);
+    style.paragraphs.setLeftMargin(Twips::toPixels(indentTwips));
+    style.paragraphs.setRightMargin(Twips::toPixels(indentTwips));
+    return style;
+}
+
 void applyPreset(RichTextView& pane, Bold bold) {
-    RichTextView::Batch batch(pane);
-    pane.setSelStart(0);
-    pane.setSelLength(pane.textLength());
-    pane.setSelFontName(QStringLiteral("Arial"));
-    pane.setSelFontSize(11);
-    pane.setSelColor(QColor(25, 25, 25));
-    pane.setSelLeftIndent(150);
-    pane.setSelRightIndent(150);
-    if (bold == Bold::Off) pane.setSelBold(false);
-    pane.setSelStart(0);
+    pane.restyle(style(bold));
 }
 
 bool show(RichTextView& pane, const QString& path, Bold bold) {
     RichTextView::Batch batch(pane);
     // Emptied only when the file cannot be read: the text is replaced once, so that it is new text
     // to the pane's layout.
-    const bool loaded = pane.loadFile(path);
-    if (!loaded)
-        pane.setText(QString());
-    applyPreset(pane, bold);
-    return loaded;
+    const RichTextView::Style tableau = style(bold);
+    if (pane.loadFile(path, tableau)) return true;
+    pane.setText({}, tableau);
+    return false;
 }
 
 } // namespace TableauPane

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "richtext/richtextview.h"
 
-class RichTextView;
+#include <QString>
 
 // The text panes of the grand tableau: its instructions, short texts, combination texts and the
 // notebook, all in Arial 11 dark grey with indents on both sides, without a footer.
@@ -10,12 +10,15 @@ namespace TableauPane {
 
 enum class Bold { Unchanged, Off };
 
-// Restyles the whole text and puts the caret at the start. Short and combination texts lose their
-// bold (Bold::Off); instructions and the notebook keep it.
+// The tableau's style. Short and combination texts lose their bold (Bold::Off); instructions and
+// the notebook keep it.
+RichTextView::Style style(Bold bold = Bold::Unchanged);
+
+// Restyles the whole text and puts the caret at the start.
 void applyPreset(RichTextView& pane, Bold bold = Bold::Unchanged);
 
-// Empties the pane, loads the file and applies the preset. A file that cannot be read leaves the
-// pane empty.
+// Loads the file in the style, the caret at the start. A file that cannot be read leaves the pane
+// empty.
 bool show(RichTextView& pane, const QString& path, Bold bold = Bold::Unchanged);
 
 } // namespace TableauPane

@@ -1,6 +1,6 @@
 // Texts as they grow: a window's load gives the same document as the steps it gathers, done one
-// after the other; a long text is laid out a piece at a time; a text too large to show is refused
-// with its name and size, and nothing is written in its place.
+// after the other; a long text is laid out a piece at a time, the pointer busy while it goes in; a
+// text too large to show is refused with its name and size, and nothing is written in its place.
 
 #include "core/contentstore.h"
 #include "core/diaryfiles.h"
@@ -14,9 +14,11 @@
 #include "testsupport/fixtures.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -80,10 +82,33 @@ struct App {
             Form_tafel* form = window.tableauForm();
             form->table().dropOnSurface(12, 9000, 2250);
             form->table().turnTile(12);
-            form->chooseCombination(form->combinationList()->findText(QStringLiteral("Vögel - 33. Schlüssel")));
+            choosePair();
             return form->combinationPane();
         }
         return nullptr;
+    }
+
+    // Shows the file at relativePath again in the open window, as the user does once more.
+    void showAgain(Window which, const QString& relativePath)
+    {
+        switch (which) {
+        case Window::Diary:
+            window.dailyCardForm()->diary()->open();
+            break;
+        case Window::Reading:
+            dialogs->choices.append({Outcome::Chosen, content.path(relativePath), {}});
+            window.tableauForm()->notebook().open();
+            break;
+        case Window::PairText:
+            choosePair();
+            break;
+        }
+    }
+
+    void choosePair()
+    {
+        Form_tafel* form = window.tableauForm();
+        form->chooseCombination(form->combinationList()->findText(QStringLiteral("Vögel - 33. Schlüssel")));
     }
 
     ContentFixture content;
@@ -112,8 +137,24 @@ void restyleStepByStep(RichTextView& pane, Window which)
     pane.setSelStart(0);
 }
 
-// Text, every run with its font, size, colour and weight, every paragraph's indents, the caret and
-// the RTF the pane writes.
+QByteArray describe(const QTextFormat& format)
+{
+    QString out;
+    QDebug(&out) << format.properties();
+    return out.toUtf8();
+}
+
+// Whether the formats are the same but for the numbering of the lists, which counts every list the
+// document has held.
+bool sameFormat(QTextFormat a, QTextFormat b)
+{
+    a.clearProperty(QTextFormat::ObjectIndex);
+    b.clearProperty(QTextFormat::ObjectIndex);
+    return a == b;
+}
+
+// Text, every run with its font, size, colour and weight and every other property of its format,
+// every paragraph's format, the caret and the RTF the pane writes.
 void compareDocuments(const RichTextView& actual, const RichTextView& expected)
 {
     QCOMPARE(actual.text(), expected.text());
@@ -123,6 +164,8 @@ void compareDocuments(const RichTextView& actual, const RichTextView& expected)
         QCOMPARE(a.blockFormat().leftMargin(), e.blockFormat().leftMargin());
         QCOMPARE(a.blockFormat().rightMargin(), e.blockFormat().rightMargin());
         QCOMPARE(bool(a.textList()), bool(e.textList()));
+        QVERIFY2(sameFormat(a.blockFormat(), e.blockFormat()), describe(a.blockFormat()) + " != " + describe(e.blockFormat()));
+        QVERIFY2(sameFormat(a.charFormat(), e.charFormat()), describe(a.charFormat()) + " != " + describe(e.charFormat()));
         QTextBlock::iterator ra = a.begin();
         QTextBlock::iterator re = e.begin();
         for (; !ra.atEnd() && !re.atEnd(); ++ra, ++re) {
@@ -133,6 +176,7 @@ void compareDocuments(const RichTextView& actual, const RichTextView& expected)
             QCOMPARE(fa.fontPointSize(), fe.fontPointSize());
             QCOMPARE(fa.foreground().color(), fe.foreground().color());
             QCOMPARE(fa.fontWeight(), fe.fontWeight());
+            QVERIFY2(sameFormat(fa, fe), describe(fa) + " != " + describe(fe));
         }
         QVERIFY(ra.atEnd() && re.atEnd());
     }
@@ -152,6 +196,8 @@ private Q_SLOTS:
     void loadGivesTheSameDocument_data();
     void loadGivesTheSameDocument();
     void longTextIsLaidOutAPieceAtATime();
+    void longLoadShowsTheBusyPointer_data();
+    void longLoadShowsTheBusyPointer();
     void tooLargeTextIsRefused_data();
     void tooLargeTextIsRefused();
 };
@@ -165,7 +211,16 @@ void TestLargeTexts::loadGivesTheSameDocument_data()
     QTest::newRow("long diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3000);
     QTest::newRow("reading with lists") << Window::Reading << readingPath << fixture(QStringLiteral("listen-libreoffice.rtf"));
     QTest::newRow("reading with colours") << Window::Reading << readingPath << fixture(QStringLiteral("farben-abiword.rtf"));
-    QTest::newRow("long pair text") << Window::PairText << QStringLiteral("\\texte\\12-33.txt") << longDiary(3000);
+    const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
+    QTest::newRow("shipped pair text") << Window::PairText << pairPath << shipped(QStringLiteral("12-33.txt"));
+    QTest::newRow("long pair text") << Window::PairText << pairPath << longDiary(3000);
+    QTest::newRow("pair text of one line") << Window::PairText << pairPath << QByteArray("Gl\xfc" "ck");
+    QTest::newRow("pair text of empty lines") << Window::PairText << pairPath << QByteArray("\r\n\r\n");
+    QTest::newRow("pair text in RTF, bold and coloured") << Window::PairText << pairPath
+                                                         << fixture(QStringLiteral("farben-abiword.rtf"));
+    QTest::newRow("pair text in RTF with lists") << Window::PairText << pairPath
+                                                 << fixture(QStringLiteral("listen-libreoffice.rtf"));
+    QTest::newRow("reading in plain text") << Window::Reading << readingPath << longDiary(40);
 }
 
 void TestLargeTexts::loadGivesTheSameDocument()
@@ -206,6 +261,43 @@ void TestLargeTexts::longTextIsLaidOutAPieceAtATime()
     QCOMPARE(document->lastBlock().layout()->lineCount(), 0);
     QVERIFY(!document->isUndoAvailable());
     QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
+}
+
+void TestLargeTexts::longLoadShowsTheBusyPointer_data()
+{
+    QTest::addColumn<Window>("which");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("busy");
+    const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
+    QTest::newRow("long diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3000) << true;
+    QTest::newRow("short diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3) << false;
+    QTest::newRow("long reading") << Window::Reading << readingPath << longDiary(3000) << true;
+    QTest::newRow("long pair text") << Window::PairText << pairPath << longDiary(3000) << true;
+    QTest::newRow("short pair text") << Window::PairText << pairPath << longDiary(3) << false;
+}
+
+// While a long text goes in, the pointer shows the program busy; afterwards it is as it was.
+void TestLargeTexts::longLoadShowsTheBusyPointer()
+{
+    QFETCH(Window, which);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, busy);
+    QCOMPARE(qsizetype(bytes.size()) >= RichTextView::busyFileBytes, busy);
+    App app;
+    app.content.write(path, bytes);
+    RichTextView* pane = app.show(which, path);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QList<int> pointers;
+    connect(pane, &RichTextView::contentsChanged, pane, [&] {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        pointers.append(pointer ? pointer->shape() : -1);
+    });
+    app.showAgain(which, path);
+    QVERIFY(!pointers.isEmpty());
+    QCOMPARE(pointers.contains(Qt::WaitCursor), busy);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestLargeTexts::tooLargeTextIsRefused_data()
@@ -254,6 +346,7 @@ void TestLargeTexts::tooLargeTextIsRefused()
     case Window::Reading:
         break;
     }
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(QFileInfo(file).size(), RichTextView::maxFileBytes + 1);
     QCOMPARE(QFileInfo(file).lastModified(), written);
 }
