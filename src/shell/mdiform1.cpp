@@ -85,9 +85,13 @@ MDIForm1::MDIForm1(ContentStore content, std::unique_ptr<Dialogs> dialogs, std::
     });
 }
 
-// The child windows go first, while the services they were handed are still there.
+// The child windows go first, while the services they were handed are still there; on their way
+// out they tell this window nothing more.
 MDIForm1::~MDIForm1()
 {
+    for (QMdiSubWindow* sub : m_area->subWindowList())
+        sub->disconnect(this);
+    m_area->disconnect(this);
     delete m_area;
 }
 
