@@ -12,7 +12,7 @@ constexpr double smallest = 0.6;
 constexpr double largest = 2.5;
 
 // The factor at which a design of this size fills the room in one direction and fits in the
-// other, within the limits.
+// other, within the limits; a room a few per cent larger than the design keeps its own size.
 double toFit(QSize design, QSize room);
 // The next of the user's steps above and below a factor.
 double stepUp(double factor);

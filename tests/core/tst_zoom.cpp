@@ -28,6 +28,8 @@ void TestZoom::fitsTheRoom_data()
     QTest::newRow("same size") << QSize(1000, 500) << QSize(1000, 500) << 1.0;
     QTest::newRow("the narrower direction decides") << QSize(1000, 500) << QSize(1600, 1000) << 1.6;
     QTest::newRow("height decides") << QSize(1000, 500) << QSize(2000, 400) << 0.8;
+    QTest::newRow("a little larger: its own size") << QSize(750, 675) << QSize(759, 697) << 1.0;
+    QTest::newRow("a little smaller: it still fits") << QSize(1000, 500) << QSize(990, 600) << 0.99;
     QTest::newRow("never below the smallest") << QSize(1912, 851) << QSize(800, 600) << Zoom::smallest;
     QTest::newRow("never above the largest") << QSize(500, 450) << QSize(3840, 2160) << Zoom::largest;
     QTest::newRow("no room yet") << QSize(1000, 500) << QSize(0, 0) << 1.0;
