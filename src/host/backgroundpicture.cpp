@@ -86,20 +86,39 @@ void BackgroundPicture::prefetch(const QRect& area, double zoom)
     const QRect wanted = pictureArea(area, zoom);
     if (wanted.isEmpty() || !m_area.isNull() || m_pending.valid())
         return;
-    const PictureFile::Source& source = sourceAt(zoom);
-    m_budget.makeRoom(bytesOf(wanted, outputRatio(source, zoom)));
-    m_pendingArea = wanted;
-    m_pendingZoom = zoom;
-    m_pending = std::async(std::launch::async, readPart, source, wanted, zoom, m_budget.takeSpare());
+    startDecode(wanted, zoom);
 }
 
-void BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom)
+void BackgroundPicture::startDecode(const QRect& area, double zoom)
+{
+    const PictureFile::Source& source = sourceAt(zoom);
+    m_budget.makeRoom(bytesOf(area, outputRatio(source, zoom)));
+    m_pendingArea = area;
+    m_pendingZoom = zoom;
+    m_pending = std::async(std::launch::async, readPart, source, area, zoom, m_budget.takeSpare());
+}
+
+bool BackgroundPicture::decoded() const
+{
+    return !m_pending.valid() || m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom)
 {
     const QRect wanted = pictureArea(shown, zoom);
     if (wanted.isEmpty())
-        return;
+        return true;
     if (m_zoom != zoom || !m_area.contains(wanted)) {
-        if (m_pending.valid() && m_pendingZoom == zoom && m_pendingArea.contains(wanted))
+        const bool underWay = m_pending.valid() && m_pendingZoom == zoom && m_pendingArea.contains(wanted);
+        // After a zoom step the pixels at hand stand in until the new size is decoded.
+        if (m_zoom != zoom && !m_pixels.isNull() && (!underWay || !decoded())) {
+            if (!underWay)
+                startDecode(wanted, zoom);
+            m_budget.painted(this);
+            drawStandIn(painter, zoom);
+            return false;
+        }
+        if (underWay)
             keep(m_pending.get(), m_pendingArea, zoom);
         else
             decode(wanted, zoom);
@@ -107,6 +126,12 @@ void BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom
     m_budget.painted(this);
     if (!m_pixels.isNull())
         painter.drawImage(QPointF(m_area.topLeft()) * zoom, m_pixels);
+    return true;
+}
+
+void BackgroundPicture::drawStandIn(QPainter& painter, double zoom) const
+{
+    painter.drawImage(QRectF(QPointF(m_area.topLeft()) * zoom, QSizeF(m_area.size()) * zoom), m_pixels);
 }
 
 void BackgroundPicture::decode(const QRect& area, double zoom)

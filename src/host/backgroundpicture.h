@@ -21,7 +21,8 @@ class QPainter;
 // be decoded again when their window shows once more.
 //
 // A zoomed window has its picture decoded at the zoomed size, from the double-resolution twin where
-// the picture is shown larger than its own pixels; the paints draw it without scaling.
+// the picture is shown larger than its own pixels; the paints draw it without scaling. When the zoom
+// changes, the pixels at hand stand in, scaled, while the new size is decoded on another thread.
 class BackgroundPicture {
 public:
     explicit BackgroundPicture(PictureBudget& budget) : m_budget(budget) {}
@@ -42,8 +43,11 @@ public:
     qint64 decodedBytes() const { return m_pixels.sizeInBytes(); }
 
     // Draws the picture from the top-left corner at zoom times its size; `shown` is the part of
-    // the window that is visible or being painted.
-    void paint(QPainter& painter, const QRect& shown, double zoom = 1.0);
+    // the window that is visible or being painted. False when what it drew stands in for pixels
+    // still being decoded: the window paints again once decoded() says so.
+    bool paint(QPainter& painter, const QRect& shown, double zoom = 1.0);
+    // Whether no decode is under way, or the one under way is done.
+    bool decoded() const;
     // Starts decoding the part of the window in area on another thread, unless something is
     // decoded or under way; the paint that needs no more than the area takes the result over.
     void prefetch(const QRect& area, double zoom = 1.0);
@@ -55,6 +59,8 @@ private:
     QRect pictureArea(const QRect& shown, double zoom) const;
     const PictureFile::Source& sourceAt(double zoom);
     void decode(const QRect& area, double zoom);
+    void startDecode(const QRect& area, double zoom);
+    void drawStandIn(QPainter& painter, double zoom) const;
     void keep(QImage pixels, const QRect& area, double zoom);
 
     PictureBudget& m_budget;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,5 +97,17 @@ void ChildForm::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), m_backColor);
     // The whole visible part at once, so that the small paints that follow find it decoded.
-    m_background.paint(painter, visibleRegion().boundingRect() | event->rect(), m_zoom);
+    if (!m_background.paint(painter, visibleRegion().boundingRect() | event->rect(), m_zoom))
+        awaitBackground();
+}
+
+void ChildForm::awaitBackground()
+{
+    // The decode runs on a plain thread: asked again a frame later.
+    QTimer::singleShot(16, this, [this] {
+        if (m_background.decoded())
+            update();
+        else
+            awaitBackground();
+    });
 }

@@ -61,6 +61,8 @@ private:
     };
     Control& control(QWidget* widget);
     void show(const Control& control) const;
+    // Paints again once the background's new size is decoded.
+    void awaitBackground();
 
     AppHost& m_host;
     BackgroundPicture m_background;

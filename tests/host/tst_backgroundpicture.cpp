@@ -19,6 +19,7 @@ private Q_SLOTS:
     void dropsThePicturesPaintedLongestAgo();
     void keepsItsPictureWhenAFileIsNone();
     void readsTheFileAnewOnlyWhenItChanged();
+    void aZoomStepShowsWhatIsDecodedUntilTheNewSize();
 };
 
 namespace {
@@ -51,6 +52,12 @@ QImage painted(BackgroundPicture& picture, const QRect& shown, QSize canvasSize)
     QPainter painter(&canvas);
     picture.paint(painter, shown);
     return canvas;
+}
+
+// Within a step or two of the gradient in every channel.
+bool close(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 && qAbs(qBlue(a) - qBlue(b)) <= 2;
 }
 
 } // namespace
@@ -177,6 +184,34 @@ void TestBackgroundPicture::readsTheFileAnewOnlyWhenItChanged()
     QVERIFY(picture.load(content.path(name)));
     QCOMPARE(picture.decodedArea(), QRect());
     QCOMPARE(painted(picture, QRect(0, 0, 30, 20), QSize(30, 20)).pixelColor(10, 10), QColor(Qt::darkBlue));
+}
+
+void TestBackgroundPicture::aZoomStepShowsWhatIsDecodedUntilTheNewSize()
+{
+    ContentFixture content;
+    const QImage source = writeGradient(content, QSize(200, 100));
+    PictureBudget budget;
+    BackgroundPicture picture(budget);
+    QVERIFY(picture.load(content.path(name)));
+    QImage canvas(400, 200, QImage::Format_RGB32);
+    const auto paintAt = [&](double zoom) {
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        return picture.paint(painter, QRect(0, 0, 400, 200), zoom);
+    };
+    QVERIFY(paintAt(1.0));
+    const qint64 ownSize = picture.decodedBytes();
+
+    // Twice the size: the pixels at hand stand in at once, scaled, while the new size is decoded.
+    QVERIFY(!paintAt(2.0));
+    QCOMPARE(picture.decodedBytes(), ownSize);
+    QVERIFY(close(canvas.pixel(301, 151), source.pixel(150, 75)));
+    QVERIFY(close(canvas.pixel(399, 199), source.pixel(199, 99)));
+
+    QTRY_VERIFY(picture.decoded());
+    QVERIFY(paintAt(2.0));
+    QCOMPARE(picture.decodedBytes(), ownSize * 4);
+    QVERIFY(close(canvas.pixel(301, 151), source.pixel(150, 75)));
 }
 
 QTEST_MAIN(TestBackgroundPicture)
