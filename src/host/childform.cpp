@@ -103,8 +103,13 @@ void ChildForm::paintEvent(QPaintEvent* event)
 
 void ChildForm::awaitBackground()
 {
+    // One question at a time, however many paints drew the stand-in.
+    if (m_awaitingBackground)
+        return;
+    m_awaitingBackground = true;
     // The decode runs on a plain thread: asked again a frame later.
     QTimer::singleShot(16, this, [this] {
+        m_awaitingBackground = false;
         if (m_background.decoded())
             update();
         else

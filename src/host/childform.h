@@ -69,5 +69,6 @@ private:
     QColor m_backColor = Style::houseRed;
     QSize m_design;
     double m_zoom = 1.0;
+    bool m_awaitingBackground = false;
     std::vector<Control> m_controls;
 };
