@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 
+#include <utility>
+
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -15,9 +17,9 @@ bool PictureBox::loadPicture(const QString& path)
     const QPixmap picture = PictureFile::load(path, PictureFile::ratioAt(m_zoom));
     if (picture.isNull())
         return false;
-    m_picture = picture;
+    m_picture = QPixmap();
     m_path = path;
-    showPicture();
+    showPicture(picture);
     return true;
 }
 
@@ -25,27 +27,26 @@ void PictureBox::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
     m_path.clear();
-    showPicture();
+    showPicture(m_picture);
 }
 
 void PictureBox::setZoom(double factor)
 {
     if (factor == m_zoom)
         return;
-    const bool otherFile = PictureFile::ratioAt(factor) != PictureFile::ratioAt(m_zoom);
-    m_zoom = factor;
-    if (otherFile && !m_path.isEmpty()) {
+    const double before = std::exchange(m_zoom, factor);
+    if (!m_path.isEmpty()) {
         const QPixmap picture = PictureFile::load(m_path, PictureFile::ratioAt(m_zoom));
-        if (!picture.isNull())
-            m_picture = picture;
+        // A file gone since keeps its picture, from what shows.
+        showPicture(picture.isNull() ? PictureFile::zoomed(pixmap(), 1.0 / before) : picture);
+    } else if (!m_picture.isNull()) {
+        showPicture(m_picture);
     }
-    if (!m_picture.isNull())
-        showPicture();
 }
 
-void PictureBox::showPicture()
+void PictureBox::showPicture(const QPixmap& picture)
 {
-    const QPixmap shown = PictureFile::zoomed(m_picture, m_zoom);
+    const QPixmap shown = PictureFile::zoomed(picture, m_zoom);
     setPixmap(shown);
     resize(shown.deviceIndependentSize().toSize());
 }

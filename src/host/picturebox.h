@@ -17,9 +17,10 @@ public:
     void setZoom(double factor);
 
 private:
-    void showPicture();
+    void showPicture(const QPixmap& picture);
 
-    QPixmap m_picture; // at its own size
+    // A picture from a file is read again for another zoom; only what shows is kept in memory.
     QString m_path;    // the file it came from, if any
+    QPixmap m_picture; // at its own size, for a picture not from a file
     double m_zoom = 1.0;
 };

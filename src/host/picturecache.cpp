@@ -8,6 +8,7 @@ QPixmap PictureCache::picture(const QString& path)
         return *it;
     const QPixmap picture = PictureFile::load(path);
     if (!picture.isNull()) {
+        forgetUnused();
         m_pictures.insert(path, picture);
         m_files.insert(picture.cacheKey(), path);
     }
@@ -18,10 +19,10 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom)
 {
     if (zoom == 1.0 || picture.isNull())
         return picture;
-    QList<Zoomed>& sizes = m_zoomed[picture.cacheKey()];
-    for (const Zoomed& known : std::as_const(sizes))
-        if (known.zoom == zoom)
-            return known.picture;
+    if (const auto sizes = m_zoomed.constFind(picture.cacheKey()); sizes != m_zoomed.constEnd())
+        for (const Zoomed& known : *sizes)
+            if (known.zoom == zoom)
+                return known.picture;
     QPixmap source = picture;
     const qreal ratio = PictureFile::ratioAt(zoom);
     if (const auto file = m_files.constFind(picture.cacheKey());
@@ -30,10 +31,27 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom)
         if (!twin.isNull() && twin.deviceIndependentSize() == picture.deviceIndependentSize())
             source = twin;
     }
-    sizes.prepend({zoom, PictureFile::zoomed(source, zoom)});
-    if (sizes.size() > 2)
-        sizes.removeLast();
-    return sizes.constFirst().picture;
+    forgetUnused();
+    const QPixmap scaled = PictureFile::zoomed(source, zoom);
+    m_zoomed[picture.cacheKey()].append({zoom, scaled});
+    return scaled;
+}
+
+void PictureCache::forgetUnused()
+{
+    for (auto sizes = m_zoomed.begin(); sizes != m_zoomed.end();) {
+        sizes->removeIf([](const Zoomed& known) { return known.picture.isDetached(); });
+        sizes = sizes->isEmpty() ? m_zoomed.erase(sizes) : std::next(sizes);
+    }
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        // A picture stays while a tile holds it or a zoomed copy of it is shown.
+        if (it->isDetached() && !m_zoomed.contains(it->cacheKey())) {
+            m_files.remove(it->cacheKey());
+            it = m_pictures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void PictureCache::clear()

@@ -51,7 +51,9 @@ void TileWidget::paintEvent(QPaintEvent*)
     const CardTile& tile = m_table.tile(m_card);
     QPainter painter(this);
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : Style::houseRed);
-    painter.drawPixmap(0, 0, m_table.pictures().zoomed(tile.picture, m_form.zoom()));
+    // Held while shown, so that the cache keeps this size and lets go of the one shown before.
+    m_shown = m_table.pictures().zoomed(tile.picture, m_form.zoom());
+    painter.drawPixmap(0, 0, m_shown);
 }
 
 void TileWidget::keyPressEvent(QKeyEvent* event)

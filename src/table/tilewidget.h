@@ -2,6 +2,8 @@
 
 #include "host/pressablewidget.h"
 
+#include <QPixmap>
+
 class CardTable;
 class CardTableForm;
 
@@ -38,5 +40,6 @@ private:
     CardTableForm& m_form;
     CardTable& m_table;
     int m_card;
+    QPixmap m_shown; // the picture at the window's zoom, as painted last
     bool m_dragging = false;
 };

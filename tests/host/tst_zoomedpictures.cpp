@@ -1,0 +1,135 @@
+#include "host/picturebox.h"
+#include "host/picturecache.h"
+#include "host/picturefile.h"
+#include "testsupport/fixtures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+// Pictures shown zoomed: drawn from the double-resolution twin where they are shown larger than their
+// own pixels, and kept in memory only at the size that shows.
+class TestZoomedPictures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void drawnFromTheRightFile_data();
+    void drawnFromTheRightFile();
+    void cacheKeepsWhatIsHeld();
+    void cacheLetsGoOfWhatNoOneHolds();
+    void pictureBoxKeepsItsPictureWhenTheFileGoes();
+
+private:
+    std::unique_ptr<ContentFixture> m_content;
+};
+
+namespace {
+
+const QString face = QStringLiteral("\\kartens\\12-voegel.gif");
+const QString faceTwin = QStringLiteral("\\kartens\\12-voegel@2x.gif");
+const QString otherFace = QStringLiteral("\\kartens\\13-kind.gif");
+
+void copyShipped(const ContentFixture& content, const QString& relativePath)
+{
+    const QString target = content.path(relativePath);
+    QFile::remove(target);
+    QVERIFY(QFile::copy(ContentStore(shippedContentRoot()).contentPath(relativePath), target));
+}
+
+QImage pixelsOf(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+void TestZoomedPictures::init()
+{
+    m_content = std::make_unique<ContentFixture>();
+    for (const QString& file : {face, faceTwin, otherFace})
+        copyShipped(*m_content, file);
+}
+
+void TestZoomedPictures::drawnFromTheRightFile_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<qreal>("fileRatio"); // 2: the twin
+    QTest::newRow("smaller, from the picture") << 0.7 << 1.0;
+    QTest::newRow("own size, the picture itself") << 1.0 << 1.0;
+    QTest::newRow("larger, from the twin") << 1.6 << 2.0;
+}
+
+// The card tiles' cache and a window's picture box show the same pixels at every zoom.
+void TestZoomedPictures::drawnFromTheRightFile()
+{
+    QFETCH(double, zoom);
+    QFETCH(qreal, fileRatio);
+    const QString path = m_content->path(face);
+    const QPixmap expected = PictureFile::zoomed(PictureFile::load(path, fileRatio), zoom);
+    QCOMPARE(expected.deviceIndependentSize().toSize(), (QSizeF(157, 225) * zoom).toSize());
+
+    PictureCache cache;
+    const QPixmap picture = cache.picture(path);
+    QCOMPARE(pixelsOf(cache.zoomed(picture, zoom)), pixelsOf(expected));
+
+    // The box reads its file again for each zoom, from wherever it was before.
+    for (const double before : {1.0, 0.6, 2.0}) {
+        PictureBox box;
+        box.setZoom(before);
+        QVERIFY(box.loadPicture(path));
+        box.setZoom(zoom);
+        QCOMPARE(pixelsOf(box.pixmap()), pixelsOf(expected));
+        QCOMPARE(box.size(), expected.deviceIndependentSize().toSize());
+    }
+}
+
+// Tiles showing a card at one zoom share one copy, and two zooms held keep two.
+void TestZoomedPictures::cacheKeepsWhatIsHeld()
+{
+    PictureCache cache;
+    const QPixmap picture = cache.picture(m_content->path(face));
+    const QPixmap small = cache.zoomed(picture, 0.7);
+    const QPixmap large = cache.zoomed(picture, 1.6);
+    cache.picture(m_content->path(otherFace)); // lets go of what no one holds
+    QCOMPARE(cache.picture(m_content->path(face)).cacheKey(), picture.cacheKey());
+    QCOMPARE(cache.zoomed(picture, 0.7).cacheKey(), small.cacheKey());
+    QCOMPARE(cache.zoomed(picture, 1.6).cacheKey(), large.cacheKey());
+}
+
+// A picture no tile holds, and a size no tile shows, are made anew when asked for again.
+void TestZoomedPictures::cacheLetsGoOfWhatNoOneHolds()
+{
+    PictureCache cache;
+    QPixmap picture = cache.picture(m_content->path(face));
+    QPixmap shown = cache.zoomed(picture, 0.7);
+    const qint64 shownKey = shown.cacheKey();
+    shown = QPixmap();
+    QPixmap larger = cache.zoomed(picture, 0.8); // the window zoomed a step
+    QVERIFY(cache.zoomed(picture, 0.7).cacheKey() != shownKey);
+    QCOMPARE(cache.zoomed(picture, 0.8).cacheKey(), larger.cacheKey());
+
+    // The picture stays while a copy of it shows.
+    const qint64 pictureKey = picture.cacheKey();
+    picture = QPixmap();
+    larger = QPixmap();
+    cache.picture(m_content->path(otherFace));
+    const QPixmap again = cache.picture(m_content->path(face));
+    QVERIFY(again.cacheKey() != pictureKey);
+    QCOMPARE(pixelsOf(again), QImage(m_content->path(face)).convertToFormat(QImage::Format_RGB32));
+}
+
+// A file gone since it was shown leaves the box its picture, at the new zoom's size.
+void TestZoomedPictures::pictureBoxKeepsItsPictureWhenTheFileGoes()
+{
+    PictureBox box;
+    QVERIFY(box.loadPicture(m_content->path(face)));
+    m_content->remove(face);
+    m_content->remove(faceTwin);
+    box.setZoom(2.0);
+    QCOMPARE(box.size(), QSize(314, 450));
+    QCOMPARE(box.pixmap().deviceIndependentSize(), QSizeF(314, 450));
+    QVERIFY(!box.loadPicture(m_content->path(face)));
+    box.setZoom(1.0);
+    QCOMPARE(box.size(), QSize(157, 225));
+    QVERIFY(!box.pixmap().isNull());
+}
+
+QTEST_MAIN(TestZoomedPictures)
+#include "tst_zoomedpictures.moc"
