@@ -24,18 +24,11 @@ bool ChildForm::setBackgroundPicture(const QString& path)
 {
     if (!m_background.load(path))
         return false;
-    // A window not yet shown has its zoom once it has its room: decoded then.
-    if (isVisible())
-        prefetchBackground();
-    update();
-    return true;
-}
-
-void ChildForm::prefetchBackground()
-{
     // A window shows at most a screenful, from the top-left corner when it opens.
     if (const QScreen* shownOn = screen())
         m_background.prefetch(QRect(QPoint(0, 0), shownOn->availableSize()), m_zoom);
+    update();
+    return true;
 }
 
 void ChildForm::setBackgroundColor(const QColor& color)
@@ -97,14 +90,6 @@ void ChildForm::show(const Control& c) const
             font.setPointSizeF(font.pointSizeF() * m_zoom);
         c.widget->setFont(font);
     }
-}
-
-void ChildForm::showEvent(QShowEvent* event)
-{
-    // Shown, the window has been fitted to its room: what it will paint first is decoded on another
-    // thread while the rest of the window is laid out.
-    prefetchBackground();
-    QWidget::showEvent(event);
 }
 
 void ChildForm::paintEvent(QPaintEvent* event)

@@ -49,7 +49,6 @@ public:
 
 protected:
     AppHost& host() const { return m_host; }
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Lays out anew, after a change of the zoom, what the window places itself.
     virtual void zoomChanged() {}
@@ -62,8 +61,6 @@ private:
     };
     Control& control(QWidget* widget);
     void show(const Control& control) const;
-    // Starts decoding the part of the background the window shows first.
-    void prefetchBackground();
     // Paints again once the background's new size is decoded.
     void awaitBackground();
 

@@ -273,12 +273,12 @@ template <class Form> Form* MDIForm1::touch(QPointer<QMdiSubWindow>& slot)
         return existing;
     auto* form = new Form(*this);
     slot = addChild(form);
+    // A window opens maximized: zoomed for the room it will have before it is filled, its texts
+    // are laid out and its background decoded once, at the zoom it shows (the main window keeps
+    // its size when it is maximized or has the window's size already, as at the start).
+    if (auto* scroll = qobject_cast<FormScrollArea*>(slot->widget()))
+        scroll->fitInto(m_area->viewport()->size());
     form->load();
-    // A window opens maximized in a maximized main window: zoomed for that room before it is
-    // filled, its texts are laid out once.
-    if (isMaximized())
-        if (auto* scroll = qobject_cast<FormScrollArea*>(slot->widget()))
-            scroll->fitInto(m_area->viewport()->size());
     return form;
 }
 
