@@ -1,0 +1,108 @@
+#include "richtext/asidebuild.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QList>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QThread>
+
+namespace AsideBuild {
+
+namespace {
+
+// What a document is set to beside its content, read on the thread it belongs to.
+struct Settings {
+    QFont font;
+    QTextOption option;
+    qreal margin;
+    qreal indentWidth;
+    bool designMetrics;
+    QString styleSheet;
+    Qt::CursorMoveStyle moveStyle;
+    int maximumBlockCount;
+
+    explicit Settings(const QTextDocument& d)
+        : font(d.defaultFont()), option(d.defaultTextOption()), margin(d.documentMargin()),
+          indentWidth(d.indentWidth()), designMetrics(d.useDesignMetrics()), styleSheet(d.defaultStyleSheet()),
+          moveStyle(d.defaultCursorMoveStyle()), maximumBlockCount(d.maximumBlockCount())
+    {
+    }
+
+    void applyTo(QTextDocument& d) const
+    {
+        d.setDefaultFont(font);
+        d.setDefaultTextOption(option);
+        d.setDocumentMargin(margin);
+        d.setIndentWidth(indentWidth);
+        d.setUseDesignMetrics(designMetrics);
+        d.setDefaultStyleSheet(styleSheet);
+        d.setDefaultCursorMoveStyle(moveStyle);
+        d.setMaximumBlockCount(maximumBlockCount);
+    }
+};
+
+// Holds back the deletion of an object and of the objects it lies in (a window closed meanwhile)
+// while it lives, and passes it on when it ends.
+class HeldDeletions : public QObject {
+public:
+    explicit HeldDeletions(QObject& keep) : m_keep(keep) { QCoreApplication::instance()->installEventFilter(this); }
+    ~HeldDeletions() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QObject>& held : std::as_const(m_held))
+            if (held)
+                held->deleteLater();
+    }
+    HeldDeletions(const HeldDeletions&) = delete;
+    HeldDeletions& operator=(const HeldDeletions&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        for (const QObject* o = &m_keep; o; o = o->parent()) {
+            if (o == watched) {
+                m_held.append(watched);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QObject& m_keep;
+    QList<QPointer<QObject>> m_held;
+};
+
+} // namespace
+
+std::unique_ptr<QTextDocument> build(const QTextDocument& like, const QByteArray& data, const PaneFill::Style& style,
+                                     QObject& keep)
+{
+    QTextDocument* built = nullptr;
+    QThread* home = QThread::currentThread();
+    // The worker gets copies of its own, made here.
+    std::unique_ptr<QThread> worker(QThread::create([&built, home, data, style, settings = Settings(like)] {
+        auto* document = new QTextDocument;
+        settings.applyTo(*document);
+        document->setUndoRedoEnabled(false);
+        PaneFill::fill(*document, data, style);
+        document->moveToThread(home);
+        built = document;
+    }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    {
+        HeldDeletions held(keep);
+        worker->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        worker->wait();
+    }
+    return std::unique_ptr<QTextDocument>(built);
+}
+
+} // namespace AsideBuild
