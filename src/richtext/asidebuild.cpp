@@ -80,17 +80,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<QTextDocument> build(const QTextDocument& like, const QByteArray& data, const PaneFill::Style& style,
+std::unique_ptr<QTextDocument> build(const QTextDocument& like, std::function<void(QTextDocument&)> fill,
                                      QObject& keep)
 {
     QTextDocument* built = nullptr;
     QThread* home = QThread::currentThread();
-    // The worker gets copies of its own, made here.
-    std::unique_ptr<QThread> worker(QThread::create([&built, home, data, style, settings = Settings(like)] {
+    std::unique_ptr<QThread> worker(QThread::create([&built, home, fill = std::move(fill), settings = Settings(like)] {
         auto* document = new QTextDocument;
         settings.applyTo(*document);
         document->setUndoRedoEnabled(false);
-        PaneFill::fill(*document, data, style);
+        fill(*document);
         document->moveToThread(home);
         built = document;
     }));

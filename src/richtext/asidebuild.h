@@ -1,9 +1,6 @@
 #pragma once
 
-#include "richtext/panefill.h"
-
-#include <QByteArray>
-
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -14,13 +11,13 @@ class QTextDocument;
 // hold the window up.
 namespace AsideBuild {
 
-// The document PaneFill::fill makes of the bytes in a document with the settings of like (its
-// base font, text options, margins), built on another thread. Returns once it is built, the event
-// loop running meanwhile without the user's input, which waits until then. keep and the objects
-// it lies in are not deleted meanwhile: a deleteLater of theirs takes effect afterwards. The
-// document belongs to the calling thread, has no parent and no layout yet, and nothing of its
-// building can be undone.
-std::unique_ptr<QTextDocument> build(const QTextDocument& like, const QByteArray& data, const PaneFill::Style& style,
+// A document with the settings of like (its base font, text options, margins), filled by fill on
+// another thread: fill and what it holds are its own there, and it does nothing but fill the
+// document (no layout). Returns once it is built, the event loop running meanwhile without the
+// user's input, which waits until then. keep and the objects it lies in are not deleted
+// meanwhile: a deleteLater of theirs takes effect afterwards. The document belongs to the calling
+// thread, has no parent and no layout yet, and nothing of its building can be undone.
+std::unique_ptr<QTextDocument> build(const QTextDocument& like, std::function<void(QTextDocument&)> fill,
                                      QObject& keep);
 
 } // namespace AsideBuild

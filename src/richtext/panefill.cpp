@@ -39,11 +39,14 @@ void fill(QTextDocument& document, const QByteArray& data, const Style& style)
     if (Rtf::read(data, &document))
         merge(document, style);
     else
-        fillRuns(document, {{Cp1252::decode(data), QTextCharFormat()}}, style);
+    {
+        const Run text{Cp1252::decode(data), QTextCharFormat()};
+        fillRuns(document, {&text, 1}, style);
+    }
     appendTail(document, style.tail);
 }
 
-void fillRuns(QTextDocument& document, std::initializer_list<Run> runs, const Style& style)
+void fillRuns(QTextDocument& document, std::span<const Run> runs, const Style& style)
 {
     // Emptied and filled in one edit block, the document is new text to the layout, which lays out
     // what is shown first and the rest later, as for QTextEdit::setPlainText. Each run takes its

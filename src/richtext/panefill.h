@@ -5,7 +5,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 
-#include <initializer_list>
+#include <span>
 
 class QTextDocument;
 
@@ -35,7 +35,7 @@ void fill(QTextDocument& document, const QByteArray& data, const Style& style);
 // Replaces the content by the runs, one after the other, each in its format merged with the
 // style's characters, every paragraph in the style's paragraphs; the tail is not added. In one
 // edit, so that the new text is new to the document's layout.
-void fillRuns(QTextDocument& document, std::initializer_list<Run> runs, const Style& style);
+void fillRuns(QTextDocument& document, std::span<const Run> runs, const Style& style);
 
 // Merges the style's characters and paragraphs into the whole content, in one pass each.
 void merge(QTextDocument& document, const Style& style);

@@ -123,11 +123,10 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
     expectText(data.size());
     const Style none;
     if (data.size() >= busyFileBytes) {
-        adopt(AsideBuild::build(*m_edit->document(), data, style ? *style : none, *this));
+        const auto fill = [data, style = style ? *style : none](QTextDocument& d) { PaneFill::fill(d, data, style); };
+        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
     } else {
-        // The editor's caret is set aside meanwhile, as setPlainText does: the insertion would
-        // carry it to the end of the new text, and putting it back at the start would then lay
-        // out everything up to there at once.
+        // The caret is set aside meanwhile, as setText does.
         m_edit->setTextCursor(QTextCursor());
         PaneFill::fill(*m_edit->document(), data, style ? *style : none);
     }
@@ -140,7 +139,9 @@ void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
 {
     QTextDocument* old = m_edit->document();
     const bool wasModified = old->isModified();
-    // At the zoom of the pane, before its layout sees the text; within the open batches.
+    // The layout sees the text when the outermost batch ends, as new text with whatever the batch
+    // does to it afterwards, at the zoom of the pane.
+    built->setLayoutEnabled(false);
     TextZoom::apply(*built, TextZoom::factorOf(*old));
     for (int i = 0; i < m_batches; ++i)
         QTextCursor(built.get()).beginEditBlock();
@@ -187,12 +188,22 @@ void RichTextView::setText(std::initializer_list<Run> runs) { setText(runs, Styl
 
 void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
 {
-    // The editor's caret is set aside meanwhile, as setPlainText does: the insertion would carry it
-    // to the end of the new text, and putting it back at the start would then lay out everything
-    // up to there at once. Each run takes its own format, never the one at the old caret (a search
-    // mark, say).
-    m_edit->setTextCursor(QTextCursor());
-    PaneFill::fillRuns(*m_edit->document(), runs, style);
+    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    Batch batch(*this);
+    qint64 length = 0;
+    for (const Run& run : runs)
+        length += run.text.size();
+    expectText(length);
+    if (length >= busyFileBytes) {
+        const auto fill = [runs = std::vector<Run>(runs), style](QTextDocument& d) { PaneFill::fillRuns(d, runs, style); };
+        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
+    } else {
+        // The editor's caret is set aside meanwhile, as setPlainText does: the insertion would
+        // carry it to the end of the new text, and putting it back at the start would then lay out
+        // everything up to there at once.
+        m_edit->setTextCursor(QTextCursor());
+        PaneFill::fillRuns(*m_edit->document(), runs, style);
+    }
     m_breaksDirty = true;
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
 }
@@ -427,6 +438,8 @@ RichTextView::Batch::~Batch()
     if (--m_view.m_batches > 0)
         return;
     document->setUndoRedoEnabled(m_view.m_batchUndo);
+    if (!document->isLayoutEnabled())
+        document->setLayoutEnabled(true);
     if (m_view.m_busy) {
         m_view.m_busy = false;
         QGuiApplication::restoreOverrideCursor();

@@ -75,7 +75,8 @@ public:
     // is laid out once, lazily as plain text is, where formatting parts of it afterwards would lay
     // it all out again at once.
     void setText(std::initializer_list<Run> runs);
-    // As setText, with the style merged into each run's format and set on every paragraph.
+    // As setText, with the style merged into each run's format and set on every paragraph. A text
+    // of busyFileBytes characters or more goes in as a long file does with loadFile.
     void setText(std::initializer_list<Run> runs, const Style& style);
     int textLength() const;
     // The whole content as one RTF document.

@@ -9,11 +9,13 @@
 #include "core/diaryfiles.h"
 #include "daily/diarypanel.h"
 #include "daily/form_tageskarte.h"
+#include "richtext/panefill.h"
 #include "richtext/richtextview.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/textpresets.h"
 #include "shell/form_einzelkarte.h"
+#include "shell/form_kombi.h"
 #include "shell/mdiform1.h"
 #include "table/form_kartenlegen.h"
 #include "table/form_tafel.h"
@@ -43,7 +45,7 @@ using Outcome = Dialogs::FileChoice::Outcome;
 
 namespace {
 
-enum class Window { Diary, Reading, PairText, CardText, ThreeCards };
+enum class Window { Diary, Reading, PairText, CardText, ThreeCards, CombinationPage };
 
 const QString readingPath = QStringLiteral("\\legung\\liste-legung.rtf");
 const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
@@ -134,6 +136,9 @@ struct App {
         case Window::ThreeCards:
             window.openThreeCards();
             return window.threeCardsForm()->pane();
+        case Window::CombinationPage:
+            window.showCombinations(12);
+            return window.combinationForm()->pane();
         }
         return nullptr;
     }
@@ -157,6 +162,9 @@ struct App {
             break;
         case Window::ThreeCards:
             window.openThreeCards();
+            break;
+        case Window::CombinationPage:
+            window.showCombinations(12);
             break;
         }
     }
@@ -320,7 +328,8 @@ void TestLargeTexts::loadGivesTheSameDocument()
         // The diary is read as plain text, whatever it begins with.
         const ReadResult<QString> stored = ContentStore::readAllText(app.content.path(path));
         QVERIFY(stored);
-        expected.setText(DiaryFiles::paneText(*stored));
+        const PaneFill::Run text{DiaryFiles::paneText(*stored), {}};
+        PaneFill::fillRuns(*expected.editor()->document(), {&text, 1}, {});
     } else {
         // Read into the pane's document and put in as plain text, as a pane did before.
         QCOMPARE(pane->fileName(), app.content.path(path));
@@ -357,6 +366,8 @@ void TestLargeTexts::longLoadShowsTheBusyPointer_data()
     QTest::newRow("long reading") << Window::Reading << readingPath << longDiary(3000) << true;
     QTest::newRow("long pair text") << Window::PairText << pairPath << longDiary(3000) << true;
     QTest::newRow("short pair text") << Window::PairText << pairPath << longDiary(3) << false;
+    QTest::newRow("long pair text on a combination page") << Window::CombinationPage << pairPath << longDiary(3000) << true;
+    QTest::newRow("long card text") << Window::CardText << cardTextPath << longReading(4000) << true;
 }
 
 // While a long text goes in, the pointer shows the program busy; afterwards it is as it was.
