@@ -1,5 +1,6 @@
 #include "richtext/asidebuild.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -44,24 +45,30 @@ struct Settings {
     }
 };
 
-// Holds back the deletion of an object and of the objects it lies in (a window closed meanwhile)
-// while it lives, and passes it on when it ends.
-class HeldDeletions : public QObject {
+// While it lives: holds back the deletion of an object and of the objects it lies in (a window
+// closed meanwhile), and passes it on when it ends; and keeps a layout from going on laying out its
+// text a piece at a time, since the text is about to be replaced.
+class Wait : public QObject {
 public:
-    explicit HeldDeletions(QObject& keep) : m_keep(keep) { QCoreApplication::instance()->installEventFilter(this); }
-    ~HeldDeletions() override
+    Wait(QObject& keep, QObject* layout) : m_keep(keep), m_layout(layout)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~Wait() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
         for (const QPointer<QObject>& held : std::as_const(m_held))
             if (held)
                 held->deleteLater();
     }
-    HeldDeletions(const HeldDeletions&) = delete;
-    HeldDeletions& operator=(const HeldDeletions&) = delete;
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Timer)
+            return watched == m_layout;
         if (event->type() != QEvent::DeferredDelete)
             return false;
         for (const QObject* o = &m_keep; o; o = o->parent()) {
@@ -75,6 +82,7 @@ protected:
 
 private:
     QObject& m_keep;
+    QPointer<QObject> m_layout;
     QList<QPointer<QObject>> m_held;
 };
 
@@ -96,7 +104,7 @@ std::unique_ptr<QTextDocument> build(const QTextDocument& like, std::function<vo
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     {
-        HeldDeletions held(keep);
+        Wait wait(keep, like.documentLayout());
         worker->start();
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         worker->wait();

@@ -15,7 +15,8 @@ namespace AsideBuild {
 // another thread: fill and what it holds are its own there, and it does nothing but fill the
 // document (no layout). Returns once it is built, the event loop running meanwhile without the
 // user's input, which waits until then. keep and the objects it lies in are not deleted
-// meanwhile: a deleteLater of theirs takes effect afterwards. The document belongs to the calling
+// meanwhile: a deleteLater of theirs takes effect afterwards. like, the document the built one is
+// to replace, is laid out no further meanwhile. The document belongs to the calling
 // thread, has no parent and no layout yet, and nothing of its building can be undone.
 std::unique_ptr<QTextDocument> build(const QTextDocument& like, std::function<void(QTextDocument&)> fill,
                                      QObject& keep);
