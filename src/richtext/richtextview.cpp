@@ -1,9 +1,9 @@
 #include "richtext/richtextview.h"
 
 #include "core/contentlog.h"
-#include "core/cp1252.h"
+#include "core/textzoom.h"
 #include "host/spokenname.h"
-#include "richtext/rtfreader.h"
+#include "richtext/asidebuild.h"
 #include "richtext/rtfwriter.h"
 
 #include <QDir>
@@ -55,6 +55,11 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextE
     m_edit->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
     m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
+    connectDocument();
+}
+
+void RichTextView::connectDocument()
+{
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] {
         m_breaksDirty = true;
         Q_EMIT contentsChanged();
@@ -116,32 +121,49 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
 {
     Batch batch(*this);
     expectText(data.size());
-    if (Rtf::read(data, m_edit->document())) {
-        if (style)
-            mergeStyle(*style);
+    const Style none;
+    if (data.size() >= busyFileBytes) {
+        const auto fill = [data, style = style ? *style : none](QTextDocument& d) { PaneFill::fill(d, data, style); };
+        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
     } else {
-        setText({{Cp1252::decode(data), QTextCharFormat()}}, style ? *style : Style());
+        // The caret is set aside meanwhile, as setText does.
+        m_edit->setTextCursor(QTextCursor());
+        PaneFill::fill(*m_edit->document(), data, style ? *style : none);
     }
     m_breaksDirty = true;
     m_fileName = path;
-    setSelStart(0);
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
+}
+
+void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
+{
+    QTextDocument* old = m_edit->document();
+    const bool wasModified = old->isModified();
+    // The layout sees the text when the outermost batch ends, as new text with whatever the batch
+    // does to it afterwards, at the zoom of the pane.
+    built->setLayoutEnabled(false);
+    TextZoom::apply(*built, TextZoom::factorOf(*old));
+    for (int i = 0; i < m_batches; ++i)
+        QTextCursor(built.get()).beginEditBlock();
+    disconnect(old, nullptr, this, nullptr);
+    // The editor deletes its first document itself, when another takes its place.
+    const bool ownOld = old->parent() == m_edit;
+    built->setParent(m_edit);
+    m_edit->setDocument(built.release());
+    if (ownOld)
+        delete old;
+    connectDocument();
+    m_breaksDirty = true;
+    Q_EMIT contentsChanged();
+    if (isModified() != wasModified)
+        Q_EMIT modificationChanged(isModified());
 }
 
 void RichTextView::restyle(const Style& style)
 {
     Batch batch(*this);
-    mergeStyle(style);
+    PaneFill::merge(*m_edit->document(), style);
     setSelStart(0);
-}
-
-void RichTextView::mergeStyle(const Style& style)
-{
-    QTextCursor c(m_edit->document());
-    c.select(QTextCursor::Document);
-    if (style.characters.propertyCount() > 0)
-        c.mergeCharFormat(style.characters);
-    if (style.paragraphs.propertyCount() > 0)
-        c.mergeBlockFormat(style.paragraphs);
 }
 
 QString RichTextView::text() const
@@ -166,36 +188,24 @@ void RichTextView::setText(std::initializer_list<Run> runs) { setText(runs, Styl
 
 void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
 {
-    // Emptied and filled in one edit block, the document is new text to the layout, which lays out
-    // what is shown first and the rest later, as for QTextEdit::setPlainText. The editor's caret is
-    // set aside meanwhile, as setPlainText does: the insertion would carry it to the end of the new
-    // text, and putting it back at the start would then lay out everything up to there at once.
-    // Each run takes its own format, never the one at the old caret (a search mark, say). The
-    // style goes in with the text: every paragraph the text opens takes the first one's format,
-    // where restyling afterwards would visit every paragraph again.
-    QTextDocument* document = m_edit->document();
-    m_edit->setTextCursor(QTextCursor());
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor c(document);
-    c.beginEditBlock();
-    document->clear();
-    if (style.paragraphs.propertyCount() > 0)
-        c.mergeBlockFormat(style.paragraphs);
-    // An empty text takes the style where the next typing takes its format from, as restyling an
-    // empty pane does.
-    const bool empty = std::all_of(runs.begin(), runs.end(), [](const Run& run) { return run.text.isEmpty(); });
-    if (empty && style.characters.propertyCount() > 0)
-        c.mergeBlockCharFormat(style.characters);
-    for (const Run& run : runs) {
-        QTextCharFormat format = run.format;
-        format.merge(style.characters);
-        c.insertText(toDocumentBreaks(run.text), format);
+    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    Batch batch(*this);
+    qint64 length = 0;
+    for (const Run& run : runs)
+        length += run.text.size();
+    expectText(length);
+    if (length >= busyFileBytes) {
+        const auto fill = [runs = std::vector<Run>(runs), style](QTextDocument& d) { PaneFill::fillRuns(d, runs, style); };
+        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
+    } else {
+        // The editor's caret is set aside meanwhile, as setPlainText does: the insertion would
+        // carry it to the end of the new text, and putting it back at the start would then lay out
+        // everything up to there at once.
+        m_edit->setTextCursor(QTextCursor());
+        PaneFill::fillRuns(*m_edit->document(), runs, style);
     }
-    c.endEditBlock();
-    document->setUndoRedoEnabled(undo);
     m_breaksDirty = true;
-    m_edit->setTextCursor(QTextCursor(document));
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
 }
 
 int RichTextView::textLength() const
@@ -411,19 +421,26 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
     m_cursor.mergeCharFormat(format);
 }
 
-RichTextView::Batch::Batch(RichTextView& view)
-    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
+// The batches act on the pane's document of the moment: a long load puts another in its place.
+RichTextView::Batch::Batch(RichTextView& view) : m_view(view)
 {
-    ++m_view.m_batches;
-    m_cursor.document()->setUndoRedoEnabled(false);
-    m_cursor.beginEditBlock();
+    QTextDocument* document = view.m_edit->document();
+    if (m_view.m_batches++ == 0)
+        m_view.m_batchUndo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor(document).beginEditBlock();
 }
 
 RichTextView::Batch::~Batch()
 {
-    m_cursor.endEditBlock();
-    m_cursor.document()->setUndoRedoEnabled(m_undo);
-    if (--m_view.m_batches == 0 && m_view.m_busy) {
+    QTextDocument* document = m_view.m_edit->document();
+    QTextCursor(document).endEditBlock();
+    if (--m_view.m_batches > 0)
+        return;
+    document->setUndoRedoEnabled(m_view.m_batchUndo);
+    if (!document->isLayoutEnabled())
+        document->setLayoutEnabled(true);
+    if (m_view.m_busy) {
         m_view.m_busy = false;
         QGuiApplication::restoreOverrideCursor();
     }
