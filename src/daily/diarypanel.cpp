@@ -49,7 +49,7 @@ QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int
 }
 
 DiaryPanel::DiaryPanel(ChildForm& form, AppHost& host)
-    : QObject(&form), m_form(form), m_host(host), m_pane(new RichTextView(&form)),
+    : QObject(&form), m_form(form), m_host(host), m_pane(new RichTextView(&form, PaneEditor::Kind::OneStyle)),
       m_password(new QLineEdit(&form))
 {
     m_pane->setObjectName(QStringLiteral("tagebuch"));

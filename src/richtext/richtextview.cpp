@@ -17,7 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
+#include <QAbstractScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,18 +41,16 @@ QString toDocumentBreaks(QString text)
 
 } // namespace
 
-RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextEdit(this))
+RichTextView::RichTextView(QWidget* parent, PaneEditor::Kind editor)
+    : QWidget(parent), m_edit(PaneEditor::create(editor, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_edit);
-    m_edit->setAcceptRichText(false);
-    m_edit->setFrameShape(QFrame::NoFrame);
-    // Tab moves on to the next control, so that the keyboard never stays caught in a pane (the
-    // main window takes Ctrl+Tab to change windows).
-    m_edit->setTabChangesFocus(true);
-    setFocusProxy(m_edit);
-    m_edit->installEventFilter(this);
+    QAbstractScrollArea* widget = m_edit->widget();
+    layout->addWidget(widget);
+    widget->setFrameShape(QFrame::NoFrame);
+    setFocusProxy(widget);
+    widget->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
     m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] {
@@ -355,29 +353,29 @@ bool RichTextView::replaceUndoably(const std::function<bool(RichTextView&)>& fil
 
 void RichTextView::setBackColor(const QColor& color)
 {
-    QPalette p = m_edit->palette();
+    QPalette p = m_edit->widget()->palette();
     p.setColor(QPalette::Base, color);
-    m_edit->setPalette(p);
+    m_edit->widget()->setPalette(p);
 }
 
 void RichTextView::setTextColor(const QColor& color)
 {
-    QPalette p = m_edit->palette();
+    QPalette p = m_edit->widget()->palette();
     p.setColor(QPalette::Text, color);
-    m_edit->setPalette(p);
+    m_edit->widget()->setPalette(p);
 }
 
 // The editor takes the focus, so it carries the name.
 void RichTextView::setPaneName(const QString& name, const QString& description)
 {
     m_paneName = name;
-    m_edit->setAccessibleName(name);
-    m_edit->setAccessibleDescription(description);
+    m_edit->widget()->setAccessibleName(name);
+    m_edit->widget()->setAccessibleDescription(description);
 }
 
 void RichTextView::setShowing(const QString& what)
 {
-    SpokenName::set(*m_edit, what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
+    SpokenName::set(*m_edit->widget(), what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
 }
 
 void RichTextView::setBaseFont(const QString& family, double points)
@@ -411,17 +409,24 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
     m_cursor.mergeCharFormat(format);
 }
 
+// A page layout is told of the whole batch's changes once, when its edit block ends. A plain
+// layout lays out only the paragraphs shown, when they are shown, so each change costs it only
+// what it changed; it is told of each change as it happens, as it must be: it places the caret
+// from its layout, which an open edit block leaves stale.
 RichTextView::Batch::Batch(RichTextView& view)
-    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled())
+    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled()),
+      m_block(view.m_edit->kind() == PaneEditor::Kind::Formatted)
 {
     ++m_view.m_batches;
     m_cursor.document()->setUndoRedoEnabled(false);
-    m_cursor.beginEditBlock();
+    if (m_block)
+        m_cursor.beginEditBlock();
 }
 
 RichTextView::Batch::~Batch()
 {
-    m_cursor.endEditBlock();
+    if (m_block)
+        m_cursor.endEditBlock();
     m_cursor.document()->setUndoRedoEnabled(m_undo);
     if (--m_view.m_batches == 0 && m_view.m_busy) {
         m_view.m_busy = false;
@@ -445,7 +450,7 @@ bool RichTextView::eventFilter(QObject* watched, QEvent* event)
             if (release->button() == Qt::LeftButton && !target.isEmpty() && !m_edit->textCursor().hasSelection())
                 Q_EMIT linkActivated(target);
         }
-    } else if (watched == m_edit && event->type() == QEvent::KeyPress) {
+    } else if (watched == m_edit->widget() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             key->modifiers().testFlag(Qt::ControlModifier)) {

@@ -195,6 +195,7 @@ class TestLargeTexts : public QObject {
 private Q_SLOTS:
     void loadGivesTheSameDocument_data();
     void loadGivesTheSameDocument();
+    void longTextIsLaidOutAPieceAtATime_data();
     void longTextIsLaidOutAPieceAtATime();
     void longLoadShowsTheBusyPointer_data();
     void longLoadShowsTheBusyPointer();
@@ -248,18 +249,35 @@ void TestLargeTexts::loadGivesTheSameDocument()
     compareDocuments(*pane, expected);
 }
 
-// However long the text, the load lays out what is shown first and leaves the rest to later pieces,
-// as a bare editor does with new text; nothing of it can be undone.
+void TestLargeTexts::longTextIsLaidOutAPieceAtATime_data()
+{
+    QTest::addColumn<Window>("which");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("diary") << Window::Diary << DiaryFiles::diaryPath;
+    QTest::newRow("pair text") << Window::PairText << QStringLiteral("\\texte\\12-33.txt");
+}
+
+// However long the text, the load lays out what is shown first and leaves the rest for later, as a
+// bare editor does with new text; nothing of it can be undone. The pair text's pane lays out the
+// rest a piece at a time while the program waits; the diary's lays out a paragraph when it shows
+// it, so that going to the end lays out nothing on the way.
 void TestLargeTexts::longTextIsLaidOutAPieceAtATime()
 {
+    QFETCH(Window, which);
+    QFETCH(QString, path);
     App app;
-    app.content.write(DiaryFiles::diaryPath, longDiary(20000));
-    RichTextView* pane = app.show(Window::Diary, DiaryFiles::diaryPath);
+    app.content.write(path, longDiary(20000));
+    RichTextView* pane = app.show(which, path);
     const QTextDocument* document = pane->document();
     QVERIFY(document->blockCount() > 20000);
     QVERIFY(document->firstBlock().layout()->lineCount() > 0);
-    QCOMPARE(document->lastBlock().layout()->lineCount(), 0);
+    const QTextBlock middle = document->findBlockByNumber(document->blockCount() / 2);
+    QCOMPARE(middle.layout()->lineCount(), 0);
     QVERIFY(!document->isUndoAvailable());
+    if (which == Window::Diary) {
+        QTest::keyClick(pane->editor()->widget(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(middle.layout()->lineCount(), 0);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
 }
 
