@@ -31,12 +31,43 @@ bool isBreak(QChar c)
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
 }
 
-// CR LF, lone CR and lone LF all become one paragraph break.
+// CR LF, lone CR and lone LF all become one paragraph break: in one pass, in place, since the text
+// only gets shorter.
 QString toDocumentBreaks(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!text.contains(u'\r'))
+        return text;
+    QChar* data = text.data();
+    const qsizetype size = text.size();
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == u'\r') {
+            data[out++] = u'\n';
+            if (i + 1 < size && data[i + 1] == u'\n')
+                ++i;
+        } else {
+            data[out++] = data[i];
+        }
+    }
+    text.truncate(out);
     return text;
+}
+
+// Gives visit the document's raw text (toRawText) piece by piece with the position of each piece:
+// each paragraph's text, then the character that ends it (none after the last). A long text is so
+// never copied whole.
+template <class Visit>
+void visitRawText(const QTextDocument& document, Visit visit)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        visit(QStringView(text), block.position());
+        if (block.next().isValid()) {
+            const int end = block.position() + block.length() - 1;
+            const QChar ending = document.characterAt(end);
+            visit(QStringView(&ending, 1), end);
+        }
+    }
 }
 
 } // namespace
@@ -144,17 +175,18 @@ void RichTextView::mergeStyle(const Style& style)
 
 QString RichTextView::text() const
 {
-    const QString raw = m_edit->document()->toRawText();
-    QString out(raw.size() + std::count_if(raw.begin(), raw.end(), isBreak), Qt::Uninitialized);
+    QString out(textLength(), Qt::Uninitialized);
     QChar* to = out.data();
-    for (const QChar c : raw) {
-        if (isBreak(c)) {
-            *to++ = u'\r';
-            *to++ = u'\n';
-        } else {
-            *to++ = c;
+    visitRawText(*m_edit->document(), [&to](QStringView piece, int) {
+        for (const QChar c : piece) {
+            if (isBreak(c)) {
+                *to++ = u'\r';
+                *to++ = u'\n';
+            } else {
+                *to++ = c;
+            }
         }
-    }
+    });
     return out;
 }
 
@@ -207,10 +239,11 @@ const std::vector<int>& RichTextView::breaks() const
 {
     if (m_breaksDirty) {
         m_breaks.clear();
-        const QString raw = m_edit->document()->toRawText();
-        for (int i = 0; i < raw.size(); ++i)
-            if (isBreak(raw[i]))
-                m_breaks.push_back(i);
+        visitRawText(*m_edit->document(), [this](QStringView piece, int position) {
+            for (int i = 0; i < int(piece.size()); ++i)
+                if (isBreak(piece[i]))
+                    m_breaks.push_back(position + i);
+        });
         m_breaksDirty = false;
     }
     return m_breaks;
