@@ -64,12 +64,17 @@ FileState diaryState(const ContentStore& content)
 std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
                                    const std::optional<FileState>& loaded)
 {
+    return saveDiaryBytes(content, dialogs, ContentStore::textFileBytes(text), loaded);
+}
+
+std::optional<FileState> saveDiaryBytes(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
+                                        const std::optional<FileState>& loaded)
+{
     if (loaded && diaryState(content) != *loaded &&
         !dialogs.ask(QStringLiteral("Abfrage"),
                      QStringLiteral("Ihr Tagebuch wurde seit dem Öffnen von einem anderen Programm geändert.\r\n"
                                     "Trotzdem überschreiben?")))
         return std::nullopt;
-    const QByteArray bytes = ContentStore::textFileBytes(text);
     const ContentStore::WriteResult written = ContentStore::writeAllBytes(content.writablePath(diaryPath), bytes);
     if (!written.ok) {
         dialogs.inform(Product::appTitle, QStringLiteral("Fehler\r\n") + written.error, Dialogs::Icon::None);

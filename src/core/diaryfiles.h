@@ -38,6 +38,9 @@ QString paneText(QString stored);
 // program (or a second copy of this one) changed since is only overwritten when the user agrees.
 std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
                                    const std::optional<FileState>& loaded = {});
+// The same with the bytes of the file made already: ContentStore::textFileBytes(text).
+std::optional<FileState> saveDiaryBytes(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
+                                        const std::optional<FileState>& loaded = {});
 
 // The state of the stored diary now.
 FileState diaryState(const ContentStore& content);

@@ -53,23 +53,6 @@ QString toDocumentBreaks(QString text)
     return text;
 }
 
-// Gives visit the document's raw text (toRawText) piece by piece with the position of each piece:
-// each paragraph's text, then the character that ends it (none after the last). A long text is so
-// never copied whole.
-template <class Visit>
-void visitRawText(const QTextDocument& document, Visit visit)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        visit(QStringView(text), block.position());
-        if (block.next().isValid()) {
-            const int end = block.position() + block.length() - 1;
-            const QChar ending = document.characterAt(end);
-            visit(QStringView(&ending, 1), end);
-        }
-    }
-}
-
 } // namespace
 
 RichTextView::RichTextView(QWidget* parent, PaneEditor::Kind editor)
@@ -175,19 +158,39 @@ void RichTextView::mergeStyle(const Style& style)
 
 QString RichTextView::text() const
 {
-    QString out(textLength(), Qt::Uninitialized);
+    const QString raw = m_edit->document()->toRawText();
+    QString out(raw.size() + std::count_if(raw.begin(), raw.end(), isBreak), Qt::Uninitialized);
     QChar* to = out.data();
-    visitRawText(*m_edit->document(), [&to](QStringView piece, int) {
-        for (const QChar c : piece) {
-            if (isBreak(c)) {
-                *to++ = u'\r';
-                *to++ = u'\n';
-            } else {
-                *to++ = c;
-            }
+    for (const QChar c : raw) {
+        if (isBreak(c)) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else {
+            *to++ = c;
         }
-    });
+    }
     return out;
+}
+
+QByteArray RichTextView::textFileBytes() const
+{
+    // Straight from the document's raw text: a long text is not copied once more as text() first.
+    const QString raw = m_edit->document()->toRawText();
+    const qsizetype breakCount = m_breaksDirty ? std::count_if(raw.begin(), raw.end(), isBreak) : qsizetype(m_breaks.size());
+    QByteArray bytes(raw.size() + breakCount + 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : raw) {
+        if (isBreak(c)) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else {
+            const int b = Cp1252::byteFor(c.unicode());
+            *out++ = b < 0 ? '?' : char(b);
+        }
+    }
+    *out++ = '\r';
+    *out = '\n';
+    return bytes;
 }
 
 void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }
@@ -239,11 +242,10 @@ const std::vector<int>& RichTextView::breaks() const
 {
     if (m_breaksDirty) {
         m_breaks.clear();
-        visitRawText(*m_edit->document(), [this](QStringView piece, int position) {
-            for (int i = 0; i < int(piece.size()); ++i)
-                if (isBreak(piece[i]))
-                    m_breaks.push_back(position + i);
-        });
+        const QString raw = m_edit->document()->toRawText();
+        for (int i = 0; i < raw.size(); ++i)
+            if (isBreak(raw[i]))
+                m_breaks.push_back(i);
         m_breaksDirty = false;
     }
     return m_breaks;
