@@ -2,7 +2,9 @@
 # The user's texts as they grow, against the toolkit's floor: builds build-bench/ (Release), writes
 # a diary, a reading and a pair text of each size, then opens each RUNS times (default 3) in a
 # process of its own, in the program and in a bare QTextEdit of the same pane showing the same
-# text, each to its paint. Prints the medians and ratios of time and of the memory the text adds.
+# text, each to its paint. Prints the medians and ratios of time and of the memory the text adds,
+# and the longest the window stood still (no event handled) from the action until the text was laid
+# out to its end.
 # Further rows: "save" writes the opened diary against encoding its text and writing it with
 # QSaveFile; "type-diary" and "type-notebook" give the slowest of the keys typed at the start and at
 # the end of the opened text, to the pane's paint, against keys typed into the bare QTextEdit.
@@ -31,26 +33,31 @@ trap 'rm -rf "$out"' EXIT
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Median time (ms) and median memory (kB) of RUNS runs of one case.
+# Median time (ms), median memory (kB) and median longest stall (ms, "-" where the case has none) of
+# RUNS runs of one case.
 run() {
   local case=$1 dir=$2 i
   : >"$out/runs"
   for ((i = 0; i < runs; i++)); do
     "$program" "$case" "$dir" 2>/dev/null >>"$out/runs"
   done
-  echo "$(cut -d' ' -f1 "$out/runs" | median) $(cut -d' ' -f2 "$out/runs" | median)"
+  local stall=-
+  if [[ -n $(cut -s -d' ' -f3 "$out/runs") ]]; then stall=$(cut -d' ' -f3 "$out/runs" | median); fi
+  echo "$(cut -d' ' -f1 "$out/runs" | median) $(cut -d' ' -f2 "$out/runs" | median) $stall"
 }
 
-printf '%-13s %4s %11s %11s %6s %10s %10s %6s\n' text MB "floor ms" "program ms" ratio "floor MiB" "prog. MiB" ratio
+printf '%-13s %4s %11s %11s %6s %10s %10s %6s %11s %11s\n' text MB "floor ms" "program ms" ratio "floor MiB" "prog. MiB" ratio \
+  "floor stall" "prog. stall"
 for mb in $sizes; do
   dir=$out/$mb
   "$program" generate "$dir" "$mb" 2>/dev/null
   for case in $cases; do
-    read -r floor_ms floor_kb <<<"$(run "bare-$case" "$dir")"
-    read -r prog_ms prog_kb <<<"$(run "$case" "$dir")"
-    awk -v c="$case" -v mb="$mb" -v fm="$floor_ms" -v pm="$prog_ms" -v fk="$floor_kb" -v pk="$prog_kb" 'BEGIN {
+    read -r floor_ms floor_kb floor_stall <<<"$(run "bare-$case" "$dir")"
+    read -r prog_ms prog_kb prog_stall <<<"$(run "$case" "$dir")"
+    awk -v c="$case" -v mb="$mb" -v fm="$floor_ms" -v pm="$prog_ms" -v fk="$floor_kb" -v pk="$prog_kb" \
+      -v fs="$floor_stall" -v ps="$prog_stall" 'BEGIN {
       memory = fk > 0 ? sprintf("%10.1f %10.1f %6.2f", fk / 1024, pk / 1024, pk / fk) : sprintf("%10s %10s %6s", "-", "-", "-")
-      printf "%-13s %4s %11.1f %11.1f %6.2f %s\n", c, mb, fm, pm, pm / fm, memory
+      printf "%-13s %4s %11.1f %11.1f %6.2f %s %11s %11s\n", c, mb, fm, pm, pm / fm, memory, fs, ps
     }'
   done
 done

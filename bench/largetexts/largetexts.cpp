@@ -5,8 +5,9 @@
 //   bench_large_texts generate DIR MEGABYTES   writes diary, reading and pair text of that size
 //   bench_large_texts CASE DIR                 CASE is diary, reading or pair, or one of the
 //                                              floors bare-diary, bare-reading, bare-pair
-// A case prints the milliseconds from the start of the action to the end of the pane's paint and
-// the kilobytes the process grew by at its peak. Three further cases, with their floors:
+// A case prints the milliseconds from the start of the action to the end of the pane's paint, the
+// kilobytes the process grew by at its peak, and the longest milliseconds the event loop stood
+// still from the action until the text was laid out to its end. Three further cases, with their floors:
 //   save-diary        the opened diary saved, against encoding its text and writing it with
 //                     QSaveFile (bare-save-diary); no paint, the milliseconds of the write
 //   type-diary, type-notebook
@@ -32,6 +33,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QAbstractTextDocumentLayout>
@@ -191,17 +194,59 @@ void bringIntoView(QWidget* pane)
     QApplication::processEvents();
 }
 
-// Runs action, then the event loop until pane has been painted; prints the time and the growth.
+// The longest time the event loop did not run while it is watched: a timer of short interval notes
+// the gap between its ticks, so that a step that holds the window up shows as one long gap.
+class StallWatch : public QObject {
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_longest = std::max(m_longest, m_clock.nsecsElapsed() / 1e6);
+            m_clock.start();
+        });
+        m_clock.start();
+        m_timer.start(tick);
+    }
+    double longestMs() const { return std::max(m_longest, m_clock.nsecsElapsed() / 1e6); }
+
+private:
+    static constexpr int tick = 2;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
+
+// Whether the text in the editor of viewport is laid out to its end. A plain-text pane lays out
+// only what it shows, so it is done once it has painted.
+bool laidOut(QWidget* viewport)
+{
+    const QTextDocument* document = nullptr;
+    if (auto* edit = qobject_cast<QTextEdit*>(viewport->parentWidget()))
+        document = edit->document();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(viewport->parentWidget()))
+        document = plain->document();
+    return !document || qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout())
+           || document->lastBlock().layout()->lineCount() > 0;
+}
+
+// Runs action, then the event loop until pane has been painted; prints the time and the growth, and
+// the longest the event loop stood still from the action until the text was laid out to its end.
 int measure(QWidget* pane, const std::function<void()>& action)
 {
     bringIntoView(pane);
     const long before = residentKilobytes();
+    StallWatch stalls;
     QElapsedTimer clock;
     clock.start();
     action();
     waitForPaint(pane);
     const double ms = clock.nsecsElapsed() / 1e6;
-    QTextStream(stdout) << QString::number(ms, 'f', 1) << ' ' << (peakKilobytes() - before) << '\n';
+    const long grown = peakKilobytes() - before;
+    while (!laidOut(pane))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QTextStream(stdout) << QString::number(ms, 'f', 1) << ' ' << grown << ' '
+                        << QString::number(stalls.longestMs(), 'f', 1) << '\n';
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <type_traits>
+
 namespace {
 
 // The calls are the same by name in both widgets.
@@ -20,6 +22,13 @@ public:
     QAbstractScrollArea* widget() const override { return m_edit; }
     QWidget* viewport() const override { return m_edit->viewport(); }
     QTextDocument* document() const override { return m_edit->document(); }
+    void giveLayout(QTextDocument& document) const override
+    {
+        // A page layout is what a document makes itself when first asked for one.
+        if constexpr (std::is_same_v<Edit, QPlainTextEdit>)
+            document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    }
+    void setDocument(QTextDocument* document) override { m_edit->setDocument(document); }
     QTextCursor textCursor() const override { return m_edit->textCursor(); }
     void setTextCursor(const QTextCursor& cursor) override { m_edit->setTextCursor(cursor); }
     QRect cursorRect(const QTextCursor& cursor) const override { return m_edit->cursorRect(cursor); }

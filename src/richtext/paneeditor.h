@@ -32,6 +32,10 @@ public:
     virtual QAbstractScrollArea* widget() const = 0;
     virtual QWidget* viewport() const = 0;
     virtual QTextDocument* document() const = 0;
+    // Gives a document built apart the layout of this editor, before anything else asks for one.
+    virtual void giveLayout(QTextDocument& document) const = 0;
+    // Shows the document in place of the one shown; see QTextEdit::setDocument.
+    virtual void setDocument(QTextDocument* document) = 0;
 
     virtual QTextCursor textCursor() const = 0;
     virtual void setTextCursor(const QTextCursor& cursor) = 0;

@@ -2,8 +2,9 @@
 
 #include "core/contentlog.h"
 #include "core/cp1252.h"
+#include "core/textzoom.h"
 #include "host/spokenname.h"
-#include "richtext/rtfreader.h"
+#include "richtext/asidebuild.h"
 #include "richtext/rtfwriter.h"
 
 #include <QDir>
@@ -31,25 +32,11 @@ bool isBreak(QChar c)
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
 }
 
-// CR LF, lone CR and lone LF all become one paragraph break: in one pass, in place, since the text
-// only gets shorter.
+// CR LF, lone CR and lone LF all become one paragraph break.
 QString toDocumentBreaks(QString text)
 {
-    if (!text.contains(u'\r'))
-        return text;
-    QChar* data = text.data();
-    const qsizetype size = text.size();
-    qsizetype out = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] == u'\r') {
-            data[out++] = u'\n';
-            if (i + 1 < size && data[i + 1] == u'\n')
-                ++i;
-        } else {
-            data[out++] = data[i];
-        }
-    }
-    text.truncate(out);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
@@ -67,6 +54,11 @@ RichTextView::RichTextView(QWidget* parent, PaneEditor::Kind editor)
     widget->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
     m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
+    connectDocument();
+}
+
+void RichTextView::connectDocument()
+{
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] {
         m_breaksDirty = true;
         Q_EMIT contentsChanged();
@@ -128,32 +120,54 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
 {
     Batch batch(*this);
     expectText(data.size());
-    if (Rtf::read(data, m_edit->document())) {
-        if (style)
-            mergeStyle(*style);
+    const Style none;
+    if (data.size() >= busyFileBytes) {
+        const auto fill = [data, style = style ? *style : none](QTextDocument& d) { PaneFill::fill(d, data, style); };
+        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
     } else {
-        setText({{Cp1252::decode(data), QTextCharFormat()}}, style ? *style : Style());
+        // The caret is set aside meanwhile, as setText does.
+        m_edit->setTextCursor(QTextCursor());
+        PaneFill::fill(*m_edit->document(), data, style ? *style : none);
     }
     m_breaksDirty = true;
     m_fileName = path;
-    setSelStart(0);
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
+}
+
+void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
+{
+    QTextDocument* old = m_edit->document();
+    const bool wasModified = old->isModified();
+    // A page layout sees the text when the outermost batch ends, as new text with whatever the
+    // batch does to it afterwards; a plain one as the batch goes on (see Batch). Both at the zoom of
+    // the pane.
+    m_edit->giveLayout(*built);
+    if (m_edit->kind() == PaneEditor::Kind::Formatted) {
+        built->setLayoutEnabled(false);
+        for (int i = 0; i < m_batches; ++i)
+            QTextCursor(built.get()).beginEditBlock();
+    }
+    TextZoom::apply(*built, TextZoom::factorOf(*old));
+    disconnect(old, nullptr, this, nullptr);
+    // The editor deletes its first document itself, when another takes its place.
+    QWidget* widget = m_edit->widget();
+    const bool ownOld = old->parent() == widget;
+    built->setParent(widget);
+    m_edit->setDocument(built.release());
+    if (ownOld)
+        delete old;
+    connectDocument();
+    m_breaksDirty = true;
+    Q_EMIT contentsChanged();
+    if (isModified() != wasModified)
+        Q_EMIT modificationChanged(isModified());
 }
 
 void RichTextView::restyle(const Style& style)
 {
     Batch batch(*this);
-    mergeStyle(style);
+    PaneFill::merge(*m_edit->document(), style);
     setSelStart(0);
-}
-
-void RichTextView::mergeStyle(const Style& style)
-{
-    QTextCursor c(m_edit->document());
-    c.select(QTextCursor::Document);
-    if (style.characters.propertyCount() > 0)
-        c.mergeCharFormat(style.characters);
-    if (style.paragraphs.propertyCount() > 0)
-        c.mergeBlockFormat(style.paragraphs);
 }
 
 QString RichTextView::text() const
@@ -199,36 +213,24 @@ void RichTextView::setText(std::initializer_list<Run> runs) { setText(runs, Styl
 
 void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
 {
-    // Emptied and filled in one edit block, the document is new text to the layout, which lays out
-    // what is shown first and the rest later, as for QTextEdit::setPlainText. The editor's caret is
-    // set aside meanwhile, as setPlainText does: the insertion would carry it to the end of the new
-    // text, and putting it back at the start would then lay out everything up to there at once.
-    // Each run takes its own format, never the one at the old caret (a search mark, say). The
-    // style goes in with the text: every paragraph the text opens takes the first one's format,
-    // where restyling afterwards would visit every paragraph again.
-    QTextDocument* document = m_edit->document();
-    m_edit->setTextCursor(QTextCursor());
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor c(document);
-    c.beginEditBlock();
-    document->clear();
-    if (style.paragraphs.propertyCount() > 0)
-        c.mergeBlockFormat(style.paragraphs);
-    // An empty text takes the style where the next typing takes its format from, as restyling an
-    // empty pane does.
-    const bool empty = std::all_of(runs.begin(), runs.end(), [](const Run& run) { return run.text.isEmpty(); });
-    if (empty && style.characters.propertyCount() > 0)
-        c.mergeBlockCharFormat(style.characters);
-    for (const Run& run : runs) {
-        QTextCharFormat format = run.format;
-        format.merge(style.characters);
-        c.insertText(toDocumentBreaks(run.text), format);
+    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    Batch batch(*this);
+    qint64 length = 0;
+    for (const Run& run : runs)
+        length += run.text.size();
+    expectText(length);
+    if (length >= busyFileBytes) {
+        const auto fill = [runs = std::vector<Run>(runs), style](QTextDocument& d) { PaneFill::fillRuns(d, runs, style); };
+        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
+    } else {
+        // The editor's caret is set aside meanwhile, as setPlainText does: the insertion would
+        // carry it to the end of the new text, and putting it back at the start would then lay out
+        // everything up to there at once.
+        m_edit->setTextCursor(QTextCursor());
+        PaneFill::fillRuns(*m_edit->document(), runs, style);
     }
-    c.endEditBlock();
-    document->setUndoRedoEnabled(undo);
     m_breaksDirty = true;
-    m_edit->setTextCursor(QTextCursor(document));
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
 }
 
 int RichTextView::textLength() const
@@ -444,26 +446,32 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
     m_cursor.mergeCharFormat(format);
 }
 
+// The batches act on the pane's document of the moment: a long load puts another in its place.
 // A page layout is told of the whole batch's changes once, when its edit block ends. A plain
 // layout lays out only the paragraphs shown, when they are shown, so each change costs it only
 // what it changed; it is told of each change as it happens, as it must be: it places the caret
 // from its layout, which an open edit block leaves stale.
-RichTextView::Batch::Batch(RichTextView& view)
-    : m_view(view), m_cursor(view.m_edit->document()), m_undo(view.m_edit->document()->isUndoRedoEnabled()),
-      m_block(view.m_edit->kind() == PaneEditor::Kind::Formatted)
+RichTextView::Batch::Batch(RichTextView& view) : m_view(view)
 {
-    ++m_view.m_batches;
-    m_cursor.document()->setUndoRedoEnabled(false);
-    if (m_block)
-        m_cursor.beginEditBlock();
+    QTextDocument* document = view.m_edit->document();
+    if (m_view.m_batches++ == 0)
+        m_view.m_batchUndo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    if (view.m_edit->kind() == PaneEditor::Kind::Formatted)
+        QTextCursor(document).beginEditBlock();
 }
 
 RichTextView::Batch::~Batch()
 {
-    if (m_block)
-        m_cursor.endEditBlock();
-    m_cursor.document()->setUndoRedoEnabled(m_undo);
-    if (--m_view.m_batches == 0 && m_view.m_busy) {
+    QTextDocument* document = m_view.m_edit->document();
+    if (m_view.m_edit->kind() == PaneEditor::Kind::Formatted)
+        QTextCursor(document).endEditBlock();
+    if (--m_view.m_batches > 0)
+        return;
+    document->setUndoRedoEnabled(m_view.m_batchUndo);
+    if (!document->isLayoutEnabled())
+        document->setLayoutEnabled(true);
+    if (m_view.m_busy) {
         m_view.m_busy = false;
         QGuiApplication::restoreOverrideCursor();
     }

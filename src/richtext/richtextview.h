@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/textrange.h"
+#include "richtext/panefill.h"
 #include "richtext/paneeditor.h"
 
 #include <QColor>
@@ -37,18 +38,20 @@ public:
     // The same for the bytes of a file the caller has read from path; no size is refused here.
     void load(const QString& path, const QByteArray& data);
     // What a window's restyling sets on every character and every paragraph, over what the text
-    // brings itself: a Style of the pane's fonts, colours and indents.
-    struct Style {
-        QTextCharFormat characters;
-        QTextBlockFormat paragraphs;
-    };
+    // brings itself: a Style of the pane's fonts, colours and indents; and the tail a loaded text
+    // closes with.
+    using Style = PaneFill::Style;
     // loadFile and restyle as one: plain text is put in already in the style, never restyled
-    // afterwards; RTF is restyled in one pass. The caret is at 0.
+    // afterwards; RTF is restyled in one pass; then the style's tail. The caret is at 0.
+    // From busyFileBytes on, the text is read and styled on another thread into a document that
+    // then takes the place of the pane's; meanwhile the window paints and its timers run, and the
+    // user's input waits until the text is in. The call returns once it is.
     bool loadFile(const QString& path, const Style& style);
     // load and restyle as one, as loadFile with a style does.
     void load(const QString& path, const QByteArray& data, const Style& style);
     // Merges the style into every character and paragraph of the whole text, in one pass each, and
-    // puts the caret at the start. As with a Batch, the restyling is no edit of the user's.
+    // puts the caret at the start; the tail is not added. As with a Batch, the restyling is no
+    // edit of the user's.
     void restyle(const Style& style);
     // The largest file a pane shows. Every text grows about twentyfold in memory once shown; a
     // larger file would take the computer's memory and the window's answers for minutes.
@@ -73,15 +76,13 @@ public:
     // The caret goes to the start.
     void setText(const QString& text);
     // A piece of plain text and what its format adds to the pane's base font.
-    struct Run {
-        QString text;
-        QTextCharFormat format;
-    };
+    using Run = PaneFill::Run;
     // Replaces the whole content by the runs, one after the other, as setText does: the new text
     // is laid out once, lazily as plain text is, where formatting parts of it afterwards would lay
     // it all out again at once.
     void setText(std::initializer_list<Run> runs);
-    // As setText, with the style merged into each run's format and set on every paragraph.
+    // As setText, with the style merged into each run's format and set on every paragraph. A text
+    // of busyFileBytes characters or more goes in as a long file does with loadFile.
     void setText(std::initializer_list<Run> runs, const Style& style);
     int textLength() const;
     // The whole content as one RTF document.
@@ -166,9 +167,6 @@ public:
 
     private:
         RichTextView& m_view;
-        QTextCursor m_cursor;
-        bool m_undo;
-        bool m_block; // whether the batch is one edit block
     };
 
     const QTextDocument* document() const;
@@ -190,7 +188,9 @@ protected:
 private:
     bool readFile(const QString& path, const Style* style);
     void put(const QString& path, const QByteArray& data, const Style* style);
-    void mergeStyle(const Style& style);
+    // The built document takes the place of the pane's, within the batches that are open.
+    void adopt(std::unique_ptr<QTextDocument> built);
+    void connectDocument();
     int toDocument(int position) const;
     int toText(int documentPosition) const;
     const std::vector<int>& breaks() const;
@@ -202,6 +202,8 @@ private:
     mutable std::vector<int> m_breaks;
     mutable bool m_breaksDirty = true;
     int m_batches = 0;
+    // Whether the document could be undone before the outermost batch began.
+    bool m_batchUndo = true;
     // Whether the pane set the busy pointer, which it takes back when its outermost batch ends.
     bool m_busy = false;
 };

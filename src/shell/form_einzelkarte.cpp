@@ -1,5 +1,6 @@
 #include "shell/form_einzelkarte.h"
 
+#include "core/twips.h"
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
@@ -11,22 +12,20 @@ Form_einzelkarte::Form_einzelkarte(AppHost& host)
     pane()->setPaneName(QStringLiteral("Kartentext"));
 }
 
+namespace {
+
+constexpr int rightIndentTwips = 150;
+
+} // namespace
+
 void Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)
 {
     showPicture(picturePath);
-    RichTextView::Batch batch(*pane());
-    // A text that was kept already carries its footer.
-    if (pane()->loadFile(textPath))
-        applyPreset();
-}
-
-void Form_einzelkarte::applyPreset()
-{
-    RichTextView& text = *pane();
-    text.setSelStart(0);
-    text.setSelLength(text.textLength());
-    text.setSelColor(TextPresets::darkBrown);
-    text.setSelFontName(TextPresets::serifFont);
-    text.setSelRightIndent(150);
-    TextPresets::appendFooter(text, QStringLiteral("\r\n\r\n"));
+    RichTextView::Style style;
+    style.characters.setForeground(TextPresets::darkBrown);
+    style.characters.setFontFamilies({TextPresets::serifFont});
+    style.paragraphs.setRightMargin(Twips::toPixels(rightIndentTwips));
+    style.tail = TextPresets::footer(QStringLiteral("\r\n\r\n"));
+    // A text that cannot be read keeps the one shown, which already carries its footer.
+    pane()->loadFile(textPath, style);
 }

@@ -11,7 +11,4 @@ public:
     // Loads the picture and the text; a file that cannot be read keeps what was shown before.
     // A loaded text is turned dark brown Times New Roman and closed with the product footer.
     void fill(const QString& picturePath, const QString& textPath);
-
-private:
-    void applyPreset();
 };

@@ -5,19 +5,19 @@
 
 namespace ReadingPane {
 
-void applyPreset(RichTextView& pane)
+PaneFill::Style style()
 {
-    pane.setSelLength(pane.textLength());
-    pane.setSelColor(TextPresets::darkBrown);
-    TextPresets::appendFooter(pane, QStringLiteral("\r\n\r\n"));
+    PaneFill::Style style;
+    style.characters.setForeground(TextPresets::darkBrown);
+    style.tail = TextPresets::footer(QStringLiteral("\r\n\r\n"));
+    return style;
 }
 
 bool show(RichTextView& pane, const QString& path, const QString& showing)
 {
     RichTextView::Batch batch(pane);
-    if (!pane.loadFile(path))
+    if (!pane.loadFile(path, style()))
         return false;
-    applyPreset(pane);
     pane.setShowing(showing);
     return true;
 }

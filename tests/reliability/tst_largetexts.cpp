@@ -1,14 +1,24 @@
 // Texts as they grow: a window's load gives the same document as the steps it gathers, done one
-// after the other; a long text is laid out a piece at a time, the pointer busy while it goes in; a
-// text too large to show is refused with its name and size, and nothing is written in its place.
+// after the other; a long text is laid out a piece at a time, the pointer busy while it goes in,
+// the window painting meanwhile and surviving being closed or loading again; a text too large to
+// show is refused with its name and size, and nothing is written in its place.
 
 #include "core/clock.h"
 #include "core/contentstore.h"
+#include "core/cp1252.h"
+#include "core/product.h"
 #include "core/diaryfiles.h"
 #include "daily/diarypanel.h"
 #include "daily/form_tageskarte.h"
+#include "richtext/panefill.h"
 #include "richtext/richtextview.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
+#include "richtext/textpresets.h"
+#include "shell/form_einzelkarte.h"
+#include "shell/form_kombi.h"
 #include "shell/mdiform1.h"
+#include "table/form_kartenlegen.h"
 #include "table/form_tafel.h"
 #include "table/tableaunotebook.h"
 #include "testsupport/fakedialogs.h"
@@ -20,20 +30,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTimer>
 
 using Outcome = Dialogs::FileChoice::Outcome;
 
 namespace {
 
-enum class Window { Diary, Reading, PairText };
+enum class Window { Diary, Reading, PairText, CardText, ThreeCards, CombinationPage };
 
 const QString readingPath = QStringLiteral("\\legung\\liste-legung.rtf");
+const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
+const QString cardTextPath = ContentStore::cardTextPath(5);
+const QString threeCardsPath = QStringLiteral("\\texte\\legemuster-3karten.rtf");
 
 QByteArray shipped(const QString& name)
 {
@@ -55,6 +74,32 @@ QByteArray longDiary(int days)
         out += "0" + QByteArray::number(day % 9 + 1) + ".05.2024 - 21:15 Heute zog ich die Karte "
                + QByteArray::number(day % 36 + 1) + ". Gespr\xe4" "che \xfc" "ber die Zukunft, Gl\xfc" "ck im Garten.\r\n\r\n";
     return out;
+}
+
+// A reading as the notebook saves it, of about that many paragraphs: every fourth a bold heading,
+// every seventh dark red, every tenth a bulleted list item, every thirteenth in a numbered list.
+QByteArray longReading(int paragraphs)
+{
+    QTextDocument document;
+    QTextCursor c(&document);
+    QTextCharFormat plain;
+    plain.setFontFamilies({QStringLiteral("Arial")});
+    plain.setFontPointSize(11);
+    QTextCharFormat heading = plain;
+    heading.setFontWeight(QFont::Bold);
+    QTextCharFormat red = plain;
+    red.setForeground(QColor(128, 0, 0));
+    for (int i = 1; i <= paragraphs; ++i) {
+        if (i > 1)
+            c.insertBlock(QTextBlockFormat());
+        if (i % 10 == 0)
+            c.createList(QTextListFormat::ListDisc);
+        else if (i % 13 == 0)
+            c.createList(QTextListFormat::ListDecimal);
+        c.insertText(QStringLiteral("Zeile %1: Diese Kombination bringt Glück und gute Nachricht.").arg(i),
+                     i % 4 == 0 ? heading : i % 7 == 0 ? red : plain);
+    }
+    return Rtf::write(&document);
 }
 
 struct App {
@@ -79,13 +124,23 @@ struct App {
             dialogs->choices.append({Outcome::Chosen, content.path(relativePath), {}});
             window.tableauForm()->notebook().open();
             return window.tableauForm()->notebook().pane();
-        case Window::PairText:
+        case Window::PairText: {
             window.openTableau();
             Form_tafel* form = window.tableauForm();
             form->table().dropOnSurface(12, 9000, 2250);
             form->table().turnTile(12);
             choosePair();
             return form->combinationPane();
+        }
+        case Window::CardText:
+            window.showCardNumber(5);
+            return window.cardViewForm()->pane();
+        case Window::ThreeCards:
+            window.openThreeCards();
+            return window.threeCardsForm()->pane();
+        case Window::CombinationPage:
+            window.showCombinations(12);
+            return window.combinationForm()->pane();
         }
         return nullptr;
     }
@@ -104,13 +159,22 @@ struct App {
         case Window::PairText:
             choosePair();
             break;
+        case Window::CardText:
+            window.showCardNumber(5);
+            break;
+        case Window::ThreeCards:
+            window.openThreeCards();
+            break;
+        case Window::CombinationPage:
+            window.showCombinations(12);
+            break;
         }
     }
 
-    void choosePair()
+    void choosePair(const QString& label = QStringLiteral("Vögel - 33. Schlüssel"))
     {
         Form_tafel* form = window.tableauForm();
-        form->chooseCombination(form->combinationList()->findText(QStringLiteral("Vögel - 33. Schlüssel")));
+        form->chooseCombination(form->combinationList()->findText(label));
     }
 
     ContentFixture content;
@@ -118,12 +182,29 @@ struct App {
     MDIForm1 window{content.store(), std::unique_ptr<Dialogs>(dialogs), std::make_unique<FakeWebOpener>()};
 };
 
+// The product footer after a blank line, typed at the end in its format.
+void appendFooterStepByStep(RichTextView& pane)
+{
+    pane.setSelStart(pane.textLength());
+    pane.setSelFontSize(11);
+    pane.setSelFontName(TextPresets::serifFont);
+    pane.setSelColor(TextPresets::darkBrown);
+    pane.setSelText(QStringLiteral("\r\n\r\n") + Product::footer());
+}
+
 // The pane's restyling as the windows describe it, each step an edit of its own.
 void restyleStepByStep(RichTextView& pane, Window which)
 {
     pane.setSelStart(0);
     pane.setSelLength(pane.textLength());
-    if (which == Window::Diary) {
+    if (which == Window::CardText || which == Window::ThreeCards) {
+        pane.setSelColor(TextPresets::darkBrown);
+        if (which == Window::CardText) {
+            pane.setSelFontName(TextPresets::serifFont);
+            pane.setSelRightIndent(150);
+        }
+        appendFooterStepByStep(pane);
+    } else if (which == Window::Diary) {
         pane.setSelColor(QColor(17, 34, 117));
         pane.setSelFontName(QStringLiteral("Times New Roman"));
         pane.setSelFontSize(15);
@@ -188,6 +269,12 @@ void compareDocuments(const RichTextView& actual, const RichTextView& expected)
     QCOMPARE(actual.textRtf(), expected.textRtf());
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // An editor of formatted text filled with the file as the window fills its pane, step by step: what
 // every pane showed before the steps were gathered into one load, and before the diary had an
 // editor of plain text.
@@ -198,21 +285,19 @@ void fillAsBefore(RichTextView& expected, const RichTextView& pane, Window which
         // The diary is read as plain text, whatever it begins with.
         const ReadResult<QString> stored = ContentStore::readAllText(path);
         QVERIFY(stored);
-        expected.setText(DiaryFiles::paneText(*stored));
+        const PaneFill::Run text{DiaryFiles::paneText(*stored), {}};
+        PaneFill::fillRuns(*expected.editor()->document(), {&text, 1}, {});
     } else {
+        // Read into the pane's document and put in as plain text, as a pane did before.
         QCOMPARE(pane.fileName(), path);
-        QVERIFY(expected.loadFile(path));
+        const QByteArray bytes = fileBytes(path);
+        if (!Rtf::read(bytes, expected.editor()->document()))
+            expected.setText(Cp1252::decode(bytes));
     }
     restyleStepByStep(expected, which);
     expected.setModified(false);
     // As after the window's load, nothing of the filling can be undone.
     RichTextView::Batch forgetUndo(expected);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -230,6 +315,8 @@ private Q_SLOTS:
     void longTextIsLaidOutAPieceAtATime();
     void longLoadShowsTheBusyPointer_data();
     void longLoadShowsTheBusyPointer();
+    void windowLivesThroughALongLoad_data();
+    void windowLivesThroughALongLoad();
     void tooLargeTextIsRefused_data();
     void tooLargeTextIsRefused();
 };
@@ -243,7 +330,7 @@ void TestLargeTexts::loadGivesTheSameDocument_data()
     QTest::newRow("long diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3000);
     QTest::newRow("reading with lists") << Window::Reading << readingPath << fixture(QStringLiteral("listen-libreoffice.rtf"));
     QTest::newRow("reading with colours") << Window::Reading << readingPath << fixture(QStringLiteral("farben-abiword.rtf"));
-    const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
+    QTest::newRow("long reading with lists and formatting") << Window::Reading << readingPath << longReading(4000);
     QTest::newRow("shipped pair text") << Window::PairText << pairPath << shipped(QStringLiteral("12-33.txt"));
     QTest::newRow("long pair text") << Window::PairText << pairPath << longDiary(3000);
     QTest::newRow("pair text of one line") << Window::PairText << pairPath << QByteArray("Gl\xfc" "ck");
@@ -253,6 +340,12 @@ void TestLargeTexts::loadGivesTheSameDocument_data()
     QTest::newRow("pair text in RTF with lists") << Window::PairText << pairPath
                                                  << fixture(QStringLiteral("listen-libreoffice.rtf"));
     QTest::newRow("reading in plain text") << Window::Reading << readingPath << longDiary(40);
+    QTest::newRow("shipped card text") << Window::CardText << cardTextPath << shipped(QStringLiteral("text5.rtf"));
+    QTest::newRow("long card text") << Window::CardText << cardTextPath << longReading(4000);
+    QTest::newRow("long card text in plain text") << Window::CardText << cardTextPath << longDiary(3000);
+    QTest::newRow("shipped instructions of three cards")
+        << Window::ThreeCards << threeCardsPath << shipped(QStringLiteral("legemuster-3karten.rtf"));
+    QTest::newRow("long instructions of three cards") << Window::ThreeCards << threeCardsPath << longReading(4000);
 }
 
 void TestLargeTexts::loadGivesTheSameDocument()
@@ -365,12 +458,13 @@ void TestLargeTexts::longLoadShowsTheBusyPointer_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("busy");
-    const QString pairPath = QStringLiteral("\\texte\\12-33.txt");
     QTest::newRow("long diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3000) << true;
     QTest::newRow("short diary") << Window::Diary << DiaryFiles::diaryPath << longDiary(3) << false;
     QTest::newRow("long reading") << Window::Reading << readingPath << longDiary(3000) << true;
     QTest::newRow("long pair text") << Window::PairText << pairPath << longDiary(3000) << true;
     QTest::newRow("short pair text") << Window::PairText << pairPath << longDiary(3) << false;
+    QTest::newRow("long pair text on a combination page") << Window::CombinationPage << pairPath << longDiary(3000) << true;
+    QTest::newRow("long card text") << Window::CardText << cardTextPath << longReading(4000) << true;
 }
 
 // While a long text goes in, the pointer shows the program busy; afterwards it is as it was.
@@ -396,13 +490,62 @@ void TestLargeTexts::longLoadShowsTheBusyPointer()
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
+void TestLargeTexts::windowLivesThroughALongLoad_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("window closed meanwhile") << true;
+    QTest::newRow("another pair chosen meanwhile") << false;
+}
+
+// While a long pair text goes in, the program's timers run: one closes the window, or chooses
+// another pair. The load that was asked for first ends as it began and leaves a text and a file
+// name that belong together; the closed window goes afterwards.
+void TestLargeTexts::windowLivesThroughALongLoad()
+{
+    QFETCH(bool, closed);
+    App app;
+    const QString otherPath = ContentStore::combinationTextPath(12, 1);
+    app.content.write(pairPath, "Kurz");
+    app.content.write(otherPath, longReading(3000));
+    RichTextView* pane = app.show(Window::PairText, pairPath);
+    const QByteArray longText = longDiary(4000);
+    app.content.write(pairPath, longText);
+    QPointer<Form_tafel> form = app.window.tableauForm();
+    QPointer<QMdiSubWindow> frame;
+    for (QWidget* w = form; w && !frame; w = w->parentWidget())
+        frame = qobject_cast<QMdiSubWindow*>(w);
+    QVERIFY(frame);
+
+    bool duringLoad = false;
+    QTimer::singleShot(0, pane, [&] {
+        duringLoad = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (closed)
+            frame->close();
+        else
+            app.choosePair(QStringLiteral("Vögel - 1. Reiter"));
+    });
+    app.showAgain(Window::PairText, pairPath);
+    QVERIFY(duringLoad);
+    QVERIFY(form);
+    QCOMPARE(form->combinationFile(), app.content.path(pairPath));
+    QCOMPARE(pane->fileName(), app.content.path(pairPath));
+    QCOMPARE(pane->text(), Cp1252::decode(longText));
+    QCOMPARE(pane->selStart(), 0);
+    QVERIFY(!pane->document()->isUndoAvailable());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    if (closed)
+        QTRY_VERIFY(!frame && !form);
+    else
+        QTRY_VERIFY(pane->document()->lastBlock().layout()->lineCount() > 0);
+}
+
 void TestLargeTexts::tooLargeTextIsRefused_data()
 {
     QTest::addColumn<Window>("which");
     QTest::addColumn<QString>("path");
     QTest::newRow("diary") << Window::Diary << DiaryFiles::diaryPath;
     QTest::newRow("reading") << Window::Reading << readingPath;
-    QTest::newRow("pair text") << Window::PairText << QStringLiteral("\\texte\\12-33.txt");
+    QTest::newRow("pair text") << Window::PairText << pairPath;
 }
 
 // A sparse file just over the limit: refused before a byte of it is read.
@@ -439,7 +582,7 @@ void TestLargeTexts::tooLargeTextIsRefused()
         QVERIFY(app.window.tableauForm()->combinationFile().isEmpty());
         app.window.tableauForm()->notebook().saveCombinationText();
         break;
-    case Window::Reading:
+    default:
         break;
     }
     QVERIFY(!QGuiApplication::overrideCursor());

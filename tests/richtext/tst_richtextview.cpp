@@ -192,8 +192,9 @@ void TestRichTextView::plainTextComesInTheBaseFont()
 void TestRichTextView::footerPresetAppendsOnce()
 {
     RichTextView view;
-    view.setText(QStringLiteral("Text"));
-    TextPresets::appendFooter(view, QStringLiteral("\r\n\r\n"));
+    RichTextView::Style style;
+    style.tail = TextPresets::footer(QStringLiteral("\r\n\r\n"));
+    view.load(QStringLiteral("text.txt"), "Text", style);
     QCOMPARE(view.text(), QStringLiteral("Text\r\n\r\n") + Product::footer());
     QCOMPARE(view.selStart(), 0);
     QCOMPARE(view.selLength(), 0);
@@ -265,10 +266,11 @@ void TestRichTextView::batchLaysANewTextOutLikeNewText()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     {
         RichTextView::Batch batch(view);
-        QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\lang.rtf"))));
+        RichTextView::Style style;
+        style.tail = TextPresets::footer(QStringLiteral("\r\n"));
+        QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\lang.rtf")), style));
         view.setSelLength(view.textLength());
         view.setSelColor(Qt::red);
-        TextPresets::appendFooter(view, QStringLiteral("\r\n"));
         QCOMPARE(view.document()->findBlockByNumber(200).layout()->lineCount(), 0);
     }
     // New text to the layout: the start at once, the rest a piece at a time, as in a bare editor.
