@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextDocument>
@@ -262,44 +263,48 @@ private:
     QString m_path;
 };
 
+// Sends one key press and its release to the widget.
+void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
 // Types keys into edit where its caret stands, each to the paint of its viewport; the slowest key's
 // milliseconds.
-double typeKeys(QTextEdit* edit, int keys)
+double typeKeys(QAbstractScrollArea* edit, int keys)
 {
     double slowest = 0;
     for (int i = 0; i < keys; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const QString letter(QChar(u'a' + i % 26));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, letter);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, letter);
-        QApplication::sendEvent(edit, &press);
-        QApplication::sendEvent(edit, &release);
+        sendKey(edit, Qt::Key_A + i % 26, Qt::NoModifier, QString(QChar(u'a' + i % 26)));
         waitForPaint(edit->viewport());
         slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
     }
     return slowest;
 }
 
-// Keys typed at the start of the text and, once the whole text is laid out, at its end; prints the
-// slowest key and the growth since the text was shown.
-int measureTyping(QTextEdit* edit)
+// Keys typed at the start of the text and, once the whole text is laid out, at its end, the caret
+// moved there as the user does with Ctrl+Home and Ctrl+End; prints the slowest key and the growth
+// since the text was shown. A page layout (QTextEdit's) lays the text out a piece at a time while
+// the program waits; a plain one (QPlainTextEdit's) lays out only what is shown, so there is
+// nothing to wait for.
+int measureTyping(QAbstractScrollArea* edit, const QTextDocument* document)
 {
     bringIntoView(edit->viewport());
     edit->setFocus();
     waitForPaint(edit->viewport());
-    const QTextDocument* document = edit->document();
-    while (document->lastBlock().layout()->lineCount() == 0)
-        QApplication::processEvents();
+    if (!document->documentLayout()->inherits("QPlainTextDocumentLayout"))
+        while (document->lastBlock().layout()->lineCount() == 0)
+            QApplication::processEvents();
     const long before = residentKilobytes();
     constexpr int keys = 40;
-    QTextCursor start(edit->document());
-    edit->setTextCursor(start);
+    sendKey(edit, Qt::Key_Home, Qt::ControlModifier);
     double slowest = typeKeys(edit, keys);
-    QTextCursor end(edit->document());
-    end.movePosition(QTextCursor::End);
-    edit->setTextCursor(end);
-    edit->ensureCursorVisible();
+    sendKey(edit, Qt::Key_End, Qt::ControlModifier);
     waitForPaint(edit->viewport());
     slowest = std::max(slowest, typeKeys(edit, keys));
     QTextStream(stdout) << QString::number(slowest, 'f', 1) << ' ' << (peakKilobytes() - before) << '\n';
@@ -329,7 +334,7 @@ int bare(const RichTextView& like, const QString& path, bool rich, bool typing =
     edit.show();
     if (typing) {
         fillBare(edit, path, rich);
-        return measureTyping(&edit);
+        return measureTyping(&edit, edit.document());
     }
     return measure(edit.viewport(), [&] { fillBare(edit, path, rich); });
 }
@@ -386,7 +391,7 @@ int main(int argc, char* argv[])
             return bare(pane, dir + u'/' + diaryFile, false, typing);
         diary.open();
         if (typing)
-            return measureTyping(pane.editor());
+            return measureTyping(pane.editor()->widget(), pane.document());
         if (floor)
             return bareSave(pane.text(), dir + QStringLiteral("/texte/kopie.txt"));
         if (saving) {
@@ -411,7 +416,7 @@ int main(int argc, char* argv[])
         if (floor)
             return bare(pane, dir + u'/' + readingFile, true, true);
         tableau.notebook().open();
-        return measureTyping(pane.editor());
+        return measureTyping(pane.editor()->widget(), pane.document());
     }
     if (subject == QLatin1String("pair")) {
         RichTextView& pane = *tableau.combinationPane();

@@ -192,7 +192,12 @@ ReadResult<QString> ContentStore::readAllText(const QString& path)
 
 ContentStore::WriteResult ContentStore::writeAllText(const QString& path, const QString& text)
 {
-    return writeAllBytes(path, Cp1252::encode(text) + QByteArrayLiteral("\r\n"));
+    return writeAllBytes(path, textFileBytes(text));
+}
+
+QByteArray ContentStore::textFileBytes(const QString& text)
+{
+    return Cp1252::encode(text, "\r\n");
 }
 
 ContentStore::WriteResult ContentStore::writeAllBytes(const QString& path, const QByteArray& bytes)

@@ -78,6 +78,8 @@ public:
     // The text in Windows-1252 followed by one CR LF, written through a temporary file and a rename,
     // so that a failed write leaves the former file as it was.
     static WriteResult writeAllText(const QString& path, const QString& text);
+    // The bytes writeAllText writes for the text.
+    static QByteArray textFileBytes(const QString& text);
     // The bytes as they are, written the same way. A link in place of the file stands for the file
     // it leads to; a file that may not be written is not replaced.
     static WriteResult writeAllBytes(const QString& path, const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "core/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -36,14 +37,15 @@ int byteFor(char16_t c)
     return -1;
 }
 
-QByteArray encode(const QString& text)
+QByteArray encode(QStringView text, QByteArrayView ending)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    QByteArray bytes(text.size() + ending.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar ch : text) {
         const int b = byteFor(ch.unicode());
         *out++ = b < 0 ? '?' : char(b);
     }
+    std::copy(ending.begin(), ending.end(), out);
     return bytes;
 }
 

@@ -9,8 +9,9 @@
 namespace Cp1252 {
 
 QString decode(const QByteArray& bytes);
-// Characters the code page cannot hold become '?'.
-QByteArray encode(const QString& text);
+// Characters the code page cannot hold become '?'. The ending follows in the same bytes, so that
+// a long text is not copied once more to add it.
+QByteArray encode(QStringView text, QByteArrayView ending = {});
 // The byte for one character, or -1 when the code page has none.
 int byteFor(char16_t c);
 

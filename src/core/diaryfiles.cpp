@@ -46,12 +46,13 @@ bool matches(const std::optional<QString>& stored, const QString& typed)
     return stored && *stored == typed;
 }
 
-QString paneText(const QString& stored)
+QString paneText(QString stored)
 {
+    // Cut in place: a long diary is not copied for it.
     if (stored.endsWith(QStringLiteral("\r\n")))
-        return stored.chopped(2);
-    if (!stored.isEmpty() && isLineEnd(stored.back()))
-        return stored.chopped(1);
+        stored.chop(2);
+    else if (!stored.isEmpty() && isLineEnd(stored.back()))
+        stored.chop(1);
     return stored;
 }
 
@@ -60,22 +61,30 @@ FileState diaryState(const ContentStore& content)
     return FileState::of(content.contentPath(diaryPath));
 }
 
-bool saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
-               const std::optional<FileState>& loaded)
+std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
+                                   const std::optional<FileState>& loaded)
+{
+    return saveDiaryBytes(content, dialogs, ContentStore::textFileBytes(text), loaded);
+}
+
+std::optional<FileState> saveDiaryBytes(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
+                                        const std::optional<FileState>& loaded)
 {
     if (loaded && diaryState(content) != *loaded &&
         !dialogs.ask(QStringLiteral("Abfrage"),
                      QStringLiteral("Ihr Tagebuch wurde seit dem Öffnen von einem anderen Programm geändert.\r\n"
                                     "Trotzdem überschreiben?")))
-        return false;
-    const ContentStore::WriteResult written = ContentStore::writeAllText(content.writablePath(diaryPath), text);
+        return std::nullopt;
+    const ContentStore::WriteResult written = ContentStore::writeAllBytes(content.writablePath(diaryPath), bytes);
     if (!written.ok) {
         dialogs.inform(Product::appTitle, QStringLiteral("Fehler\r\n") + written.error, Dialogs::Icon::None);
-        return false;
+        return std::nullopt;
     }
+    // The state of what was written, from the bytes at hand rather than read back.
+    const FileState state = FileState::of(content.contentPath(diaryPath), bytes);
     dialogs.inform(Product::footer() + QStringLiteral("\r\n"), QStringLiteral("Ihr Tagebuch wurde gespeichert"),
                    Dialogs::Icon::Information);
-    return true;
+    return state;
 }
 
 } // namespace DiaryFiles

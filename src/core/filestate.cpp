@@ -4,7 +4,22 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 
-FileState FileState::of(const QString& path)
+#include <algorithm>
+
+namespace {
+
+// A fast hash, a piece at a time: it only has to tell this program's own state of the file from
+// another, next to size and time, and is kept in memory only. A cryptographic hash took longer
+// than writing the file.
+constexpr qint64 piece = 1 << 20;
+
+size_t hashPiece(QByteArrayView bytes, size_t hash)
+{
+    return qHashBits(bytes.data(), size_t(bytes.size()), hash);
+}
+
+// The file's time and size; no hash.
+FileState stat(const QString& path)
 {
     FileState state;
     state.path = path;
@@ -14,17 +29,37 @@ FileState FileState::of(const QString& path)
     state.exists = true;
     state.size = info.size();
     state.modified = info.lastModified();
-    // A fast hash, read a piece at a time: it only has to tell this program's own state of the file
-    // from another, next to size and time, and is kept in memory only. A cryptographic hash took
-    // longer than writing the file.
+    return state;
+}
+
+} // namespace
+
+FileState FileState::of(const QString& path)
+{
+    FileState state = stat(path);
+    if (!state.exists)
+        return state;
+    // Read a piece at a time, each piece whole but the last, as of(path, content) cuts it.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return state;
-    constexpr qint64 piece = 1 << 20;
     size_t hash = 0;
     for (QByteArray bytes = file.read(piece); !bytes.isEmpty(); bytes = file.read(piece))
-        hash = qHashBits(bytes.constData(), size_t(bytes.size()), hash);
+        hash = hashPiece(bytes, hash);
     if (file.error() == QFileDevice::NoError)
         state.hash = QByteArray::number(quint64(hash), 16);
+    return state;
+}
+
+FileState FileState::of(const QString& path, QByteArrayView content)
+{
+    FileState state = stat(path);
+    if (!state.exists)
+        return state;
+    state.size = content.size();
+    size_t hash = 0;
+    for (qsizetype at = 0; at < content.size(); at += piece)
+        hash = hashPiece(content.sliced(at, std::min<qsizetype>(piece, content.size() - at)), hash);
+    state.hash = QByteArray::number(quint64(hash), 16);
     return state;
 }

@@ -14,5 +14,8 @@ struct FileState {
     QByteArray hash; // of the content
 
     static FileState of(const QString& path);
+    // The state of the file at path whose whole content was just read or written as content: its
+    // time from the file system, its size and hash from content, so that the file is not read again.
+    static FileState of(const QString& path, QByteArrayView content);
     bool operator==(const FileState&) const = default;
 };

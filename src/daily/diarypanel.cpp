@@ -2,6 +2,7 @@
 
 #include "core/contentlog.h"
 #include "core/contentstore.h"
+#include "core/cp1252.h"
 #include "core/dialogs.h"
 #include "core/diaryfiles.h"
 #include "core/draft.h"
@@ -49,7 +50,7 @@ QPushButton* DiaryPanel::addButton(const char* name, const QString& caption, int
 }
 
 DiaryPanel::DiaryPanel(ChildForm& form, AppHost& host)
-    : QObject(&form), m_form(form), m_host(host), m_pane(new RichTextView(&form)),
+    : QObject(&form), m_form(form), m_host(host), m_pane(new RichTextView(&form, PaneEditor::Kind::OneStyle)),
       m_password(new QLineEdit(&form))
 {
     m_pane->setObjectName(QStringLiteral("tagebuch"));
@@ -165,24 +166,23 @@ void DiaryPanel::colourFromCaret()
 bool DiaryPanel::loadDiary()
 {
     const QString path = m_host.content().contentPath(DiaryFiles::diaryPath);
-    if (const QFileInfo file(path); file.exists()) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        m_pane->setText(QString());
+        m_stored = FileState::of(path);
+    } else {
         if (m_pane->refusesSize(path, file.size()))
             return false;
         m_pane->expectText(file.size());
-    }
-    const FileState state = FileState::of(path);
-    if (!state.exists) {
-        m_pane->setText(QString());
-    } else {
-        // Plain text always, whatever it begins with.
-        const ReadResult<QString> stored = ContentStore::readAllText(path);
+        // Plain text always, whatever it begins with; the state from the bytes read, not read again.
+        const ReadResult<QByteArray> stored = ContentStore::readAllBytes(path);
         if (!stored) {
             qCDebug(contentLog).noquote() << "Diary not opened:" << path << "-" << stored.reason();
             return false;
         }
-        m_pane->setText(DiaryFiles::paneText(*stored));
+        m_stored = FileState::of(path, *stored);
+        m_pane->setText(DiaryFiles::paneText(Cp1252::decode(*stored)));
     }
-    m_stored = state;
     m_state = State::Open;
     return true;
 }
@@ -196,9 +196,11 @@ bool DiaryPanel::save()
                                 Dialogs::Icon::None);
         return false;
     }
-    if (!DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), m_pane->text(), m_stored))
+    const std::optional<FileState> saved =
+        DiaryFiles::saveDiaryBytes(m_host.content(), m_host.dialogs(), m_pane->textFileBytes(), m_stored);
+    if (!saved)
         return false;
-    m_stored = DiaryFiles::diaryState(m_host.content());
+    m_stored = *saved;
     m_pane->setModified(false);
     return true;
 }

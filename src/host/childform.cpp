@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -46,8 +47,10 @@ void ChildForm::setZoom(double factor)
     resize(size().expandedTo(minimumSize()));
     for (const Control& c : m_controls)
         show(c);
-    // Every text, in panes and in small boxes alike, and every picture box.
+    // Every text, in panes and in small boxes alike, whichever editor holds it, and every picture box.
     for (QTextEdit* edit : findChildren<QTextEdit*>())
+        TextZoom::apply(*edit->document(), factor);
+    for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
         TextZoom::apply(*edit->document(), factor);
     for (PictureBox* box : findChildren<PictureBox*>())
         box->setZoom(factor);

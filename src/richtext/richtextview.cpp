@@ -1,6 +1,7 @@
 #include "richtext/richtextview.h"
 
 #include "core/contentlog.h"
+#include "core/cp1252.h"
 #include "core/textzoom.h"
 #include "host/spokenname.h"
 #include "richtext/asidebuild.h"
@@ -17,7 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
+#include <QAbstractScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,18 +42,16 @@ QString toDocumentBreaks(QString text)
 
 } // namespace
 
-RichTextView::RichTextView(QWidget* parent) : QWidget(parent), m_edit(new QTextEdit(this))
+RichTextView::RichTextView(QWidget* parent, PaneEditor::Kind editor)
+    : QWidget(parent), m_edit(PaneEditor::create(editor, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_edit);
-    m_edit->setAcceptRichText(false);
-    m_edit->setFrameShape(QFrame::NoFrame);
-    // Tab moves on to the next control, so that the keyboard never stays caught in a pane (the
-    // main window takes Ctrl+Tab to change windows).
-    m_edit->setTabChangesFocus(true);
-    setFocusProxy(m_edit);
-    m_edit->installEventFilter(this);
+    QAbstractScrollArea* widget = m_edit->widget();
+    layout->addWidget(widget);
+    widget->setFrameShape(QFrame::NoFrame);
+    setFocusProxy(widget);
+    widget->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
     m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
     connectDocument();
@@ -139,16 +138,21 @@ void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
 {
     QTextDocument* old = m_edit->document();
     const bool wasModified = old->isModified();
-    // The layout sees the text when the outermost batch ends, as new text with whatever the batch
-    // does to it afterwards, at the zoom of the pane.
-    built->setLayoutEnabled(false);
+    // A page layout sees the text when the outermost batch ends, as new text with whatever the
+    // batch does to it afterwards; a plain one as the batch goes on (see Batch). Both at the zoom of
+    // the pane.
+    m_edit->giveLayout(*built);
+    if (m_edit->kind() == PaneEditor::Kind::Formatted) {
+        built->setLayoutEnabled(false);
+        for (int i = 0; i < m_batches; ++i)
+            QTextCursor(built.get()).beginEditBlock();
+    }
     TextZoom::apply(*built, TextZoom::factorOf(*old));
-    for (int i = 0; i < m_batches; ++i)
-        QTextCursor(built.get()).beginEditBlock();
     disconnect(old, nullptr, this, nullptr);
     // The editor deletes its first document itself, when another takes its place.
-    const bool ownOld = old->parent() == m_edit;
-    built->setParent(m_edit);
+    QWidget* widget = m_edit->widget();
+    const bool ownOld = old->parent() == widget;
+    built->setParent(widget);
     m_edit->setDocument(built.release());
     if (ownOld)
         delete old;
@@ -180,6 +184,27 @@ QString RichTextView::text() const
         }
     }
     return out;
+}
+
+QByteArray RichTextView::textFileBytes() const
+{
+    // Straight from the document's raw text: a long text is not copied once more as text() first.
+    const QString raw = m_edit->document()->toRawText();
+    const qsizetype breakCount = m_breaksDirty ? std::count_if(raw.begin(), raw.end(), isBreak) : qsizetype(m_breaks.size());
+    QByteArray bytes(raw.size() + breakCount + 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : raw) {
+        if (isBreak(c)) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else {
+            const int b = Cp1252::byteFor(c.unicode());
+            *out++ = b < 0 ? '?' : char(b);
+        }
+    }
+    *out++ = '\r';
+    *out = '\n';
+    return bytes;
 }
 
 void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }
@@ -365,29 +390,29 @@ bool RichTextView::replaceUndoably(const std::function<bool(RichTextView&)>& fil
 
 void RichTextView::setBackColor(const QColor& color)
 {
-    QPalette p = m_edit->palette();
+    QPalette p = m_edit->widget()->palette();
     p.setColor(QPalette::Base, color);
-    m_edit->setPalette(p);
+    m_edit->widget()->setPalette(p);
 }
 
 void RichTextView::setTextColor(const QColor& color)
 {
-    QPalette p = m_edit->palette();
+    QPalette p = m_edit->widget()->palette();
     p.setColor(QPalette::Text, color);
-    m_edit->setPalette(p);
+    m_edit->widget()->setPalette(p);
 }
 
 // The editor takes the focus, so it carries the name.
 void RichTextView::setPaneName(const QString& name, const QString& description)
 {
     m_paneName = name;
-    m_edit->setAccessibleName(name);
-    m_edit->setAccessibleDescription(description);
+    m_edit->widget()->setAccessibleName(name);
+    m_edit->widget()->setAccessibleDescription(description);
 }
 
 void RichTextView::setShowing(const QString& what)
 {
-    SpokenName::set(*m_edit, what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
+    SpokenName::set(*m_edit->widget(), what.isEmpty() ? m_paneName : m_paneName + QStringLiteral(", ") + what);
 }
 
 void RichTextView::setBaseFont(const QString& family, double points)
@@ -422,19 +447,25 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
 }
 
 // The batches act on the pane's document of the moment: a long load puts another in its place.
+// A page layout is told of the whole batch's changes once, when its edit block ends. A plain
+// layout lays out only the paragraphs shown, when they are shown, so each change costs it only
+// what it changed; it is told of each change as it happens, as it must be: it places the caret
+// from its layout, which an open edit block leaves stale.
 RichTextView::Batch::Batch(RichTextView& view) : m_view(view)
 {
     QTextDocument* document = view.m_edit->document();
     if (m_view.m_batches++ == 0)
         m_view.m_batchUndo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    QTextCursor(document).beginEditBlock();
+    if (view.m_edit->kind() == PaneEditor::Kind::Formatted)
+        QTextCursor(document).beginEditBlock();
 }
 
 RichTextView::Batch::~Batch()
 {
     QTextDocument* document = m_view.m_edit->document();
-    QTextCursor(document).endEditBlock();
+    if (m_view.m_edit->kind() == PaneEditor::Kind::Formatted)
+        QTextCursor(document).endEditBlock();
     if (--m_view.m_batches > 0)
         return;
     document->setUndoRedoEnabled(m_view.m_batchUndo);
@@ -462,7 +493,7 @@ bool RichTextView::eventFilter(QObject* watched, QEvent* event)
             if (release->button() == Qt::LeftButton && !target.isEmpty() && !m_edit->textCursor().hasSelection())
                 Q_EMIT linkActivated(target);
         }
-    } else if (watched == m_edit && event->type() == QEvent::KeyPress) {
+    } else if (watched == m_edit->widget() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             key->modifiers().testFlag(Qt::ControlModifier)) {

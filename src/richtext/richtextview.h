@@ -2,6 +2,7 @@
 
 #include "core/textrange.h"
 #include "richtext/panefill.h"
+#include "richtext/paneeditor.h"
 
 #include <QColor>
 #include <QTextCharFormat>
@@ -14,17 +15,19 @@
 #include <vector>
 
 class QTextDocument;
-class QTextEdit;
 
 // Every text pane of the program: formatted text loaded from RTF or plain-text files, editable by
 // the user, formatted through the selection.
 //
 // Positions count the characters of text(): a line break counts as its two characters CR LF, so
 // a position found by searching text() marks the same characters on screen.
+//
+// A pane whose text keeps one style throughout (the diary) is made with the editor of that kind:
+// every function here does the same there, but paragraph settings (indents) are not shown.
 class RichTextView : public QWidget {
     Q_OBJECT
 public:
-    explicit RichTextView(QWidget* parent = nullptr);
+    explicit RichTextView(QWidget* parent = nullptr, PaneEditor::Kind editor = PaneEditor::Kind::Formatted);
     ~RichTextView() override;
 
     // Replaces the whole content by the file: RTF when it begins as RTF, otherwise Windows-1252
@@ -66,6 +69,9 @@ public:
 
     // The whole content as plain text, line breaks as CR LF.
     QString text() const;
+    // The bytes of a text file of the whole content: ContentStore::textFileBytes(text()), text() in
+    // Windows-1252 followed by one CR LF, made without text()'s copy of a long text.
+    QByteArray textFileBytes() const;
     // Replaces the whole content by plain text in the pane's base font; empty text clears it.
     // The caret goes to the start.
     void setText(const QString& text);
@@ -150,7 +156,8 @@ public:
     // is shown first is laid out when the batch ends, the rest a piece at a time while the program
     // waits for input, so that no text, however long, holds the window up. Within a batch positions
     // on screen are not known. As with FormatEdit, nothing done in a batch can be undone, and what
-    // could be undone before is forgotten. Batches may nest.
+    // could be undone before is forgotten. Batches may nest. (A pane of one style lays out only the
+    // paragraphs it shows, whenever they change: for it a batch only keeps the steps from undo.)
     class Batch {
     public:
         explicit Batch(RichTextView& view);
@@ -163,7 +170,7 @@ public:
     };
 
     const QTextDocument* document() const;
-    QTextEdit* editor() const { return m_edit; }
+    PaneEditor* editor() const { return m_edit.get(); }
 
 Q_SIGNALS:
     void modificationChanged(bool modified);
@@ -188,7 +195,7 @@ private:
     int toText(int documentPosition) const;
     const std::vector<int>& breaks() const;
 
-    QTextEdit* m_edit;
+    std::unique_ptr<PaneEditor> m_edit;
     QString m_fileName;
     QString m_paneName;
     // Document positions of the line breaks, rebuilt when the content has changed.

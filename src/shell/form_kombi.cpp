@@ -73,7 +73,7 @@ Form_kombi::Form_kombi(AppHost& host)
     pane()->setBaseFont(TextPresets::serifFont, 12.75);
     // Every page is far longer than the pane. With its scroll bar there from the start, the first
     // page is laid out once, not again when the bar appears.
-    pane()->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane()->editor()->widget()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane()->setPaneName(QStringLiteral("Kombinationen"),
                         QStringLiteral("Die Bedeutung der Karte mit jeder der anderen 35 Karten"));
 }

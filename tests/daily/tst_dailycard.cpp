@@ -113,7 +113,7 @@ QColor colourAt(const RichTextView* pane, int position)
 void type(RichTextView* pane, const QString& text)
 {
     pane->setFocus();
-    QTest::keyClicks(pane->editor(), text);
+    QTest::keyClicks(pane->editor()->widget(), text);
 }
 
 } // namespace
@@ -405,7 +405,7 @@ void TestDailyCard::diaryAtLoad()
     QCOMPARE(diary->passwordBox()->echoMode(), QLineEdit::Password);
     QVERIFY(app.dialogs->shown.isEmpty());
     // Dark blue Times New Roman 15 on the light paper, the caret at the start.
-    QCOMPARE(diary->pane()->editor()->palette().color(QPalette::Base), QColor(232, 232, 199));
+    QCOMPARE(diary->pane()->editor()->widget()->palette().color(QPalette::Base), QColor(232, 232, 199));
     QCOMPARE(diary->pane()->selStart(), 0);
     QCOMPARE(diary->pane()->selLength(), 0);
     QTextCursor c(const_cast<QTextDocument*>(diary->pane()->document()));
@@ -629,16 +629,16 @@ void TestDailyCard::typedTextTakesTheInk()
     App app;
     RichTextView* pane = app.open()->diary()->pane();
     pane->setFocus();
-    QTest::keyClick(pane->editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(pane->editor()->widget(), Qt::Key_End, Qt::ControlModifier);
     if (key)
-        QTest::keyClick(pane->editor(), Qt::Key(key));
-    QTest::keyClicks(pane->editor(), QStringLiteral("neu"));
+        QTest::keyClick(pane->editor()->widget(), Qt::Key(key));
+    QTest::keyClicks(pane->editor()->widget(), QStringLiteral("neu"));
     QVERIFY(pane->text().endsWith(QStringLiteral("neu")));
     // The colour the text is drawn in: its own, or the pane's for text without one.
     const QTextCharFormat format = pane->editor()->textCursor().charFormat();
     const QColor drawn = format.hasProperty(QTextFormat::ForegroundBrush)
                              ? format.foreground().color()
-                             : pane->editor()->palette().color(QPalette::Text);
+                             : pane->editor()->widget()->palette().color(QPalette::Text);
     QCOMPARE(drawn, QColor(17, 34, 117));
 }
 

@@ -6,6 +6,7 @@
 #include "testsupport/fixtures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void passwordFile_data();
     void passwordFile();
     void saveDiaryWritesTheTextAndOneLineBreak();
+    void saveDiaryGivesTheStateOfTheFileWritten_data();
+    void saveDiaryGivesTheStateOfTheFileWritten();
     void failedSaveSaysFehler();
     void diaryIsSavedInTheUsersOwnFolder();
     void leftPressAndMovesDrawSmoothLinesWithoutGaps();
@@ -149,6 +152,34 @@ void TestDailyRules::saveDiaryWritesTheTextAndOneLineBreak()
     QCOMPARE(dialogs.shown[0].title, Product::footer() + QStringLiteral("\r\n"));
     QCOMPARE(dialogs.shown[0].text, QStringLiteral("Ihr Tagebuch wurde gespeichert"));
     QCOMPARE(dialogs.shown[0].icon, Dialogs::Icon::Information);
+}
+
+void TestDailyRules::saveDiaryGivesTheStateOfTheFileWritten_data()
+{
+    QTest::addColumn<int>("bytes"); // of the file, the closing CR LF included
+    constexpr int piece = 1 << 20; // the file is hashed a piece of this size at a time
+    for (const int bytes : {2, 100, piece - 1, piece, piece + 1, 3 * piece + 17})
+        QTest::addRow("%d bytes", bytes) << bytes;
+}
+
+// The state saving gives, from the bytes it wrote, is the state read from the file: the next save
+// asks nothing.
+void TestDailyRules::saveDiaryGivesTheStateOfTheFileWritten()
+{
+    QFETCH(int, bytes);
+    ContentFixture content;
+    FakeDialogs dialogs;
+    QString text(bytes - 2, u'ä');
+    for (qsizetype i = 80; i < text.size(); i += 81)
+        text[i] = u'\n';
+    const std::optional<FileState> saved = DiaryFiles::saveDiary(content.store(), dialogs, text);
+    QVERIFY(saved);
+    QCOMPARE(QFileInfo(content.path(DiaryFiles::diaryPath)).size(), qint64(bytes));
+    QCOMPARE(*saved, DiaryFiles::diaryState(content.store()));
+    QVERIFY(!saved->hash.isEmpty());
+    QVERIFY(DiaryFiles::saveDiary(content.store(), dialogs, text, saved));
+    QCOMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown[1].kind, QStringLiteral("inform"));
 }
 
 void TestDailyRules::failedSaveSaysFehler()

@@ -3,6 +3,7 @@
 // the window painting meanwhile and surviving being closed or loading again; a text too large to
 // show is refused with its name and size, and nothing is written in its place.
 
+#include "core/clock.h"
 #include "core/contentstore.h"
 #include "core/cp1252.h"
 #include "core/product.h"
@@ -31,6 +32,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -267,6 +269,37 @@ void compareDocuments(const RichTextView& actual, const RichTextView& expected)
     QCOMPARE(actual.textRtf(), expected.textRtf());
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An editor of formatted text filled with the file as the window fills its pane, step by step: what
+// every pane showed before the steps were gathered into one load, and before the diary had an
+// editor of plain text.
+void fillAsBefore(RichTextView& expected, const RichTextView& pane, Window which, const QString& path)
+{
+    expected.setBaseFont(pane.document()->defaultFont().family(), pane.document()->defaultFont().pointSizeF());
+    if (which == Window::Diary) {
+        // The diary is read as plain text, whatever it begins with.
+        const ReadResult<QString> stored = ContentStore::readAllText(path);
+        QVERIFY(stored);
+        const PaneFill::Run text{DiaryFiles::paneText(*stored), {}};
+        PaneFill::fillRuns(*expected.editor()->document(), {&text, 1}, {});
+    } else {
+        // Read into the pane's document and put in as plain text, as a pane did before.
+        QCOMPARE(pane.fileName(), path);
+        const QByteArray bytes = fileBytes(path);
+        if (!Rtf::read(bytes, expected.editor()->document()))
+            expected.setText(Cp1252::decode(bytes));
+    }
+    restyleStepByStep(expected, which);
+    expected.setModified(false);
+    // As after the window's load, nothing of the filling can be undone.
+    RichTextView::Batch forgetUndo(expected);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -276,6 +309,9 @@ class TestLargeTexts : public QObject {
 private Q_SLOTS:
     void loadGivesTheSameDocument_data();
     void loadGivesTheSameDocument();
+    void diaryEditsAsBefore_data();
+    void diaryEditsAsBefore();
+    void longTextIsLaidOutAPieceAtATime_data();
     void longTextIsLaidOutAPieceAtATime();
     void longLoadShowsTheBusyPointer_data();
     void longLoadShowsTheBusyPointer();
@@ -323,35 +359,96 @@ void TestLargeTexts::loadGivesTheSameDocument()
     RichTextView* pane = app.show(which, path);
     QVERIFY(pane);
     RichTextView expected;
-    expected.setBaseFont(pane->document()->defaultFont().family(), pane->document()->defaultFont().pointSizeF());
-    if (which == Window::Diary) {
-        // The diary is read as plain text, whatever it begins with.
-        const ReadResult<QString> stored = ContentStore::readAllText(app.content.path(path));
-        QVERIFY(stored);
-        const PaneFill::Run text{DiaryFiles::paneText(*stored), {}};
-        PaneFill::fillRuns(*expected.editor()->document(), {&text, 1}, {});
-    } else {
-        // Read into the pane's document and put in as plain text, as a pane did before.
-        QCOMPARE(pane->fileName(), app.content.path(path));
-        if (!Rtf::read(bytes, expected.editor()->document()))
-            expected.setText(Cp1252::decode(bytes));
-    }
-    restyleStepByStep(expected, which);
+    fillAsBefore(expected, *pane, which, app.content.path(path));
     compareDocuments(*pane, expected);
 }
 
-// However long the text, the load lays out what is shown first and leaves the rest to later pieces,
-// as a bare editor does with new text; nothing of it can be undone.
+void TestLargeTexts::diaryEditsAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("shipped diary") << shipped(QStringLiteral("tgb.txt"));
+    QTest::newRow("long diary") << longDiary(3000);
+}
+
+// The diary's editor of plain text does what the editor of formatted text did: saved unchanged the
+// file stays byte for byte the same; keys, a new line and the stamp give the same document, saved
+// as the same bytes; undone step by step they give the same texts, back to the text as loaded.
+void TestLargeTexts::diaryEditsAsBefore()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!bytes.isEmpty());
+    Clock::setSource([] { return QDateTime(QDate(2024, 12, 24), QTime(18, 5)); });
+    const auto realClock = qScopeGuard([] { Clock::setSource({}); });
+    App app;
+    app.content.write(DiaryFiles::diaryPath, bytes);
+    RichTextView* pane = app.show(Window::Diary, DiaryFiles::diaryPath);
+    DiaryPanel* diary = app.window.dailyCardForm()->diary();
+    const QString path = app.content.path(DiaryFiles::diaryPath);
+    QVERIFY(diary->save());
+    QCOMPARE(fileBytes(path), bytes);
+
+    RichTextView expected;
+    fillAsBefore(expected, *pane, Window::Diary, path);
+    const QString loaded = expected.text();
+    // At the start of a line in the middle.
+    const int line = int(loaded.indexOf(QStringLiteral("\r\n"), loaded.size() / 2)) + 2;
+    for (RichTextView* view : {pane, &expected}) {
+        view->setSelStart(line);
+        QTest::keyClicks(view->editor()->widget(), QStringLiteral("Neu: Gl"));
+        QTest::sendKeyEvent(QTest::Click, view->editor()->widget(), Qt::Key_Udiaeresis, QStringLiteral("ü"),
+                            Qt::NoModifier);
+        QTest::keyClicks(view->editor()->widget(), QStringLiteral("ck"));
+        QTest::keyClick(view->editor()->widget(), Qt::Key_Return);
+        view->setSelStart(line + 3);
+        view->setSelLength(7);
+    }
+    diary->insertStamp();
+    expected.setSelText(ContentStore::dateTimeStamp());
+    QVERIFY(pane->text().contains(QStringLiteral("Neu24.12.2024 - 18:05\r\n")));
+    compareDocuments(*pane, expected);
+
+    QVERIFY(diary->save());
+    QCOMPARE(fileBytes(path), ContentStore::textFileBytes(expected.text()));
+
+    while (expected.document()->isUndoAvailable()) {
+        QVERIFY(pane->document()->isUndoAvailable());
+        pane->editor()->undo();
+        expected.editor()->undo();
+        QCOMPARE(pane->text(), expected.text());
+    }
+    QVERIFY(!pane->document()->isUndoAvailable());
+    QCOMPARE(pane->text(), loaded);
+}
+
+void TestLargeTexts::longTextIsLaidOutAPieceAtATime_data()
+{
+    QTest::addColumn<Window>("which");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("diary") << Window::Diary << DiaryFiles::diaryPath;
+    QTest::newRow("pair text") << Window::PairText << QStringLiteral("\\texte\\12-33.txt");
+}
+
+// However long the text, the load lays out what is shown first and leaves the rest for later, as a
+// bare editor does with new text; nothing of it can be undone. The pair text's pane lays out the
+// rest a piece at a time while the program waits; the diary's lays out a paragraph when it shows
+// it, so that going to the end lays out nothing on the way.
 void TestLargeTexts::longTextIsLaidOutAPieceAtATime()
 {
+    QFETCH(Window, which);
+    QFETCH(QString, path);
     App app;
-    app.content.write(DiaryFiles::diaryPath, longDiary(20000));
-    RichTextView* pane = app.show(Window::Diary, DiaryFiles::diaryPath);
+    app.content.write(path, longDiary(20000));
+    RichTextView* pane = app.show(which, path);
     const QTextDocument* document = pane->document();
     QVERIFY(document->blockCount() > 20000);
     QVERIFY(document->firstBlock().layout()->lineCount() > 0);
-    QCOMPARE(document->lastBlock().layout()->lineCount(), 0);
+    const QTextBlock middle = document->findBlockByNumber(document->blockCount() / 2);
+    QCOMPARE(middle.layout()->lineCount(), 0);
     QVERIFY(!document->isUndoAvailable());
+    if (which == Window::Diary) {
+        QTest::keyClick(pane->editor()->widget(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(middle.layout()->lineCount(), 0);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(document->lastBlock().layout()->lineCount() > 0, 60000);
 }
 

@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
         pane = window->dailyCardForm()->diary()->pane();
     }
     pane->setFocus();
-    QTest::keyClicks(pane->editor(), args[3]);
+    QTest::keyClicks(pane->editor()->widget(), args[3]);
     if (args.value(4) == QLatin1String("save"))
         return window->dailyCardForm()->diary()->save() ? 0 : 1;
     return QApplication::exec();

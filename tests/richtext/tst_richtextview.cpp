@@ -218,7 +218,7 @@ void TestRichTextView::newTextDropsTheCaretFormat()
         QCOMPARE(f.font().pointSizeF(), 12.75);
     }
     // The caret stands at the start, ready for typing.
-    QTest::keyClicks(view.editor(), QStringLiteral("ganz "));
+    QTest::keyClicks(view.editor()->widget(), QStringLiteral("ganz "));
     QCOMPARE(view.text(), QStringLiteral("ganz neu\r\nText"));
 }
 

@@ -245,7 +245,7 @@ void TestReadings::controlFOpensTheSearch()
     app.window.showCombinations(15);
     QApplication::setActiveWindow(&app.window);
     QTRY_VERIFY(app.window.isActiveWindow());
-    QTest::keyClick(app.window.combinationForm()->pane()->editor(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(app.window.combinationForm()->pane()->editor()->widget(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(app.window.readingsForm());
     QCOMPARE(app.window.area()->currentSubWindow()->windowTitle(), QStringLiteral("Meine Legungen"));
     QTRY_COMPARE(QApplication::focusWidget(), app.window.readingsForm()->searchText());

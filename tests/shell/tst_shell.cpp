@@ -216,7 +216,7 @@ void TestShell::nextCardTextShowsFromItsStart()
     shell.content.writeRtf(ContentStore::cardTextPath(2), longText);
     shell.window.start();
     shell.trigger(QStringLiteral("karte1"));
-    QScrollBar* bar = shell.window.cardViewForm()->pane()->editor()->verticalScrollBar();
+    QScrollBar* bar = shell.window.cardViewForm()->pane()->editor()->widget()->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
     shell.trigger(QStringLiteral("karte2"));

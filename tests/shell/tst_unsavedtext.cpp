@@ -73,7 +73,7 @@ struct App {
 void type(RichTextView* pane, const QString& text)
 {
     pane->setFocus();
-    QTest::keyClicks(pane->editor(), text);
+    QTest::keyClicks(pane->editor()->widget(), text);
 }
 
 QStringList asked(const FakeDialogs& dialogs, const QString& kind)
@@ -295,11 +295,11 @@ void TestUnsavedText::replacedNotesComeBackWithUndo()
     QVERIFY(notes->text().startsWith(byPatternChoice ? QStringLiteral("Anleitung Editor") : QStringLiteral("Thema:")));
 
     notes->setFocus();
-    QTest::keyClick(notes->editor(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(notes->editor()->widget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(notes->text(), before);
     // Back, they are unsaved notes again.
     QVERIFY(app.window.tableauForm()->notebook().hasUnsavedText());
-    QTest::keyClick(notes->editor(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(notes->editor()->widget(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(!notes->text().contains(typed));
 }
 

@@ -95,7 +95,7 @@ struct App {
 
 // Clicks the text of the pane where it shows the first link that names the card.
 void clickLink(RichTextView* pane, const QString& name) {
-    QTextEdit* edit = pane->editor();
+    PaneEditor* edit = pane->editor();
     for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
@@ -273,7 +273,7 @@ void TestTableauDeal::keyboardDealsTurnsAndFollowsALink() {
     const int at = pane->text().indexOf(QStringLiteral("Bär"));
     QVERIFY(at > 0);
     pane->setSelStart(at + 1);
-    QTest::keyClick(pane->editor(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(pane->editor()->widget(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(app.form->combinationPane()->text(), QStringLiteral("Fuchs und Bär"));
     QVERIFY(pane->text().contains(QStringLiteral("Bär"))); // nothing was typed into the pane
 }
