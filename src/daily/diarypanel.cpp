@@ -92,11 +92,19 @@ void DiaryPanel::load()
     bool loaded = false;
     {
         RichTextView::Batch batch(*m_pane);
+        RichTextView::Style style;
+        style.characters.setForeground(ink);
+        style.characters.setFontFamilies({TextPresets::serifFont});
+        style.characters.setFontPointSize(fontSize);
         if (DiaryFiles::matches(DiaryFiles::storedPassword(m_host.content()), m_password->text()))
-            loaded = loadDiary();
-        colourFromCaret();
-        m_pane->setSelFontName(TextPresets::serifFont);
-        m_pane->setSelFontSize(fontSize);
+            loaded = loadDiary(style);
+        if (loaded) {
+            paintPaper();
+        } else {
+            colourFromCaret();
+            m_pane->setSelFontName(TextPresets::serifFont);
+            m_pane->setSelFontSize(fontSize);
+        }
         m_pane->setSelStart(0);
     }
     m_pane->setModified(false);
@@ -118,12 +126,17 @@ void DiaryPanel::open()
     {
         // The diary and its colour are laid out as one.
         RichTextView::Batch batch(*m_pane);
+        RichTextView::Style style;
+        style.characters.setForeground(ink);
         if (right)
-            loaded = loadDiary();
-        // After a load the caret stands at the start and this colours the whole text; after a wrong
-        // password it colours from the caret to the end. Colouring is no edit of the user's.
+            loaded = loadDiary(style);
+        // A diary goes in already in its ink; after a wrong password this colours from the caret
+        // to the end. Colouring is no edit of the user's.
         edited = m_pane->isModified() && !loaded;
-        colourFromCaret();
+        if (loaded)
+            paintPaper();
+        else
+            colourFromCaret();
         m_pane->setSelStart(0);
     }
     m_pane->setModified(edited);
@@ -158,17 +171,22 @@ void DiaryPanel::colourFromCaret()
 {
     m_pane->setSelLength(m_pane->textLength());
     m_pane->setSelColor(ink);
+    paintPaper();
+}
+
+void DiaryPanel::paintPaper()
+{
     m_pane->setBackColor(paper);
     // Text typed where no colour was set, after a new line at the end say, takes the ink too.
     m_pane->setTextColor(ink);
 }
 
-bool DiaryPanel::loadDiary()
+bool DiaryPanel::loadDiary(const PaneFill::Style& style)
 {
     const QString path = m_host.content().contentPath(DiaryFiles::diaryPath);
     const QFileInfo file(path);
     if (!file.exists()) {
-        m_pane->setText(QString());
+        m_pane->setText({{QString(), {}}}, style);
         m_stored = FileState::of(path);
     } else {
         if (m_pane->refusesSize(path, file.size()))
@@ -181,7 +199,7 @@ bool DiaryPanel::loadDiary()
             return false;
         }
         m_stored = FileState::of(path, *stored);
-        m_pane->setText(DiaryFiles::paneText(Cp1252::decode(*stored)));
+        m_pane->setText({{DiaryFiles::paneText(Cp1252::decode(*stored)), {}}}, style);
     }
     m_state = State::Open;
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/filestate.h"
 #include "core/unsavedwork.h"
+#include "richtext/panefill.h"
 
 #include <QObject>
 
@@ -55,11 +56,13 @@ public:
 private:
     template <class Action>
     QPushButton* addButton(const char* name, const QString& caption, int left, int width, Action action);
-    // Loads the stored diary; a diary not yet written opens empty. A file that is there but cannot
-    // be read leaves the pane and the state as they are, and gives false.
-    bool loadDiary();
+    // Loads the stored diary in the style; a diary not yet written opens empty. A file that is
+    // there but cannot be read leaves the pane and the state as they are, and gives false.
+    bool loadDiary(const PaneFill::Style& style);
     // Selects from the caret to the end, colours it dark blue and lays the pane on its paper colour.
     void colourFromCaret();
+    // The paper colour under the text, and the ink of text typed where no colour was set.
+    void paintPaper();
     // Once the password has opened the diary: the draft a former run left, restored as unsaved
     // text or removed, as the user chooses.
     void offerDraft();
