@@ -389,6 +389,8 @@ int main(int argc, char* argv[])
         RichTextView& pane = *diary.pane();
         if (floor && !saving)
             return bare(pane, dir + u'/' + diaryFile, false, typing);
+        if (!typing && !saving)
+            return measure(pane.editor()->viewport(), [&] { diary.open(); });
         diary.open();
         if (typing)
             return measureTyping(pane.editor()->widget(), pane.document());
@@ -401,7 +403,6 @@ int main(int argc, char* argv[])
             QTextStream(stdout) << QString::number(clock.nsecsElapsed() / 1e6, 'f', 1) << " 0\n";
             return 0;
         }
-        return measure(pane.editor()->viewport(), [&] { diary.open(); });
     }
     window.openTableau();
     Form_tafel& tableau = *window.tableauForm();

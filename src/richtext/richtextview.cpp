@@ -122,8 +122,7 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
     expectText(data.size());
     const Style none;
     if (data.size() >= busyFileBytes) {
-        const auto fill = [data, style = style ? *style : none](QTextDocument& d) { PaneFill::fill(d, data, style); };
-        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
+        buildAside([data, style = style ? *style : none](QTextDocument& d) { PaneFill::fill(d, data, style); });
     } else {
         // The caret is set aside meanwhile, as setText does.
         m_edit->setTextCursor(QTextCursor());
@@ -132,6 +131,22 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
     m_breaksDirty = true;
     m_fileName = path;
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
+}
+
+void RichTextView::buildAside(std::function<void(QTextDocument&)> fill)
+{
+    // The plain editor makes a layout object for every paragraph when it takes a document; made
+    // along with the text on the other thread, they are only cleared here.
+    const bool plain = m_edit->kind() == PaneEditor::Kind::OneStyle;
+    adopt(AsideBuild::build(
+        *m_edit->document(),
+        [fill = std::move(fill), plain](QTextDocument& d) {
+            fill(d);
+            if (plain)
+                for (QTextBlock block = d.firstBlock(); block.isValid(); block = block.next())
+                    block.layout();
+        },
+        *this));
 }
 
 void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
@@ -220,8 +235,7 @@ void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
         length += run.text.size();
     expectText(length);
     if (length >= busyFileBytes) {
-        const auto fill = [runs = std::vector<Run>(runs), style](QTextDocument& d) { PaneFill::fillRuns(d, runs, style); };
-        adopt(AsideBuild::build(*m_edit->document(), fill, *this));
+        buildAside([runs = std::vector<Run>(runs), style](QTextDocument& d) { PaneFill::fillRuns(d, runs, style); });
     } else {
         // The editor's caret is set aside meanwhile, as setPlainText does: the insertion would
         // carry it to the end of the new text, and putting it back at the start would then lay out
@@ -255,6 +269,9 @@ const std::vector<int>& RichTextView::breaks() const
 
 int RichTextView::toDocument(int position) const
 {
+    // The start needs no line breaks counted, which would read the whole text.
+    if (position <= 0)
+        return 0;
     position = std::clamp(position, 0, textLength());
     // Break i sits at text positions b + i (CR) and b + i + 1 (LF); it is passed once the position
     // lies at or beyond its end.

@@ -188,6 +188,8 @@ protected:
 private:
     bool readFile(const QString& path, const Style* style);
     void put(const QString& path, const QByteArray& data, const Style* style);
+    // Fills the pane's next document on another thread (see AsideBuild) and puts it in place.
+    void buildAside(std::function<void(QTextDocument&)> fill);
     // The built document takes the place of the pane's, within the batches that are open.
     void adopt(std::unique_ptr<QTextDocument> built);
     void connectDocument();
