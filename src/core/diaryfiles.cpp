@@ -61,14 +61,8 @@ FileState diaryState(const ContentStore& content)
     return FileState::of(content.contentPath(diaryPath));
 }
 
-std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
+std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
                                    const std::optional<FileState>& loaded)
-{
-    return saveDiaryBytes(content, dialogs, ContentStore::textFileBytes(text), loaded);
-}
-
-std::optional<FileState> saveDiaryBytes(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
-                                        const std::optional<FileState>& loaded)
 {
     if (loaded && diaryState(content) != *loaded &&
         !dialogs.ask(QStringLiteral("Abfrage"),

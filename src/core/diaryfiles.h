@@ -32,15 +32,13 @@ bool matches(const std::optional<QString>& stored, const QString& typed);
 // saving adds again, so that a diary opened and saved unchanged stays byte for byte the same.
 QString paneText(QString stored);
 
-// Writes text and one CR LF as the diary, through a temporary file so that a failed write leaves
-// the stored diary whole, and tells the user how it went; the state of the diary as written, or
-// nothing when it was not written. With the state of the diary when it was loaded, a diary another
-// program (or a second copy of this one) changed since is only overwritten when the user agrees.
-std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QString& text,
+// Writes the bytes of the diary's text file (ContentStore::textFileBytes of its text: the text and
+// one CR LF) as the diary, through a temporary file so that a failed write leaves the stored diary
+// whole, and tells the user how it went; the state of the diary as written, or nothing when it was
+// not written. With the state of the diary when it was loaded, a diary another program (or a second
+// copy of this one) changed since is only overwritten when the user agrees.
+std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
                                    const std::optional<FileState>& loaded = {});
-// The same with the bytes of the file made already: ContentStore::textFileBytes(text).
-std::optional<FileState> saveDiaryBytes(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
-                                        const std::optional<FileState>& loaded = {});
 
 // The state of the stored diary now.
 FileState diaryState(const ContentStore& content);

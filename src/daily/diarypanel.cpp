@@ -215,7 +215,7 @@ bool DiaryPanel::save()
         return false;
     }
     const std::optional<FileState> saved =
-        DiaryFiles::saveDiaryBytes(m_host.content(), m_host.dialogs(), m_pane->textFileBytes(), m_stored);
+        DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), m_pane->textFileBytes(), m_stored);
     if (!saved)
         return false;
     m_stored = *saved;

@@ -10,15 +10,14 @@
 
 namespace PaneFill {
 
-namespace {
-
-// CR LF, lone CR and lone LF all become one paragraph break.
 QString toDocumentBreaks(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+namespace {
 
 // The tail goes in as typing at the end would: in the last character's format with the tail's
 // merged in, its paragraphs in the last paragraph's format.
@@ -38,8 +37,7 @@ void fill(QTextDocument& document, const QByteArray& data, const Style& style)
 {
     if (Rtf::read(data, &document))
         merge(document, style);
-    else
-    {
+    else {
         const Run text{Cp1252::decode(data), QTextCharFormat()};
         fillRuns(document, {&text, 1}, style);
     }

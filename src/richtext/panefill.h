@@ -28,6 +28,9 @@ struct Style {
     Run tail;
 };
 
+// The text with CR LF, lone CR and lone LF each made one paragraph break, as a document holds it.
+QString toDocumentBreaks(QString text);
+
 // Replaces the content by the file's bytes: RTF when they begin as RTF, restyled in one pass;
 // otherwise Windows-1252 plain text, put in already in the style. Then the tail.
 void fill(QTextDocument& document, const QByteArray& data, const Style& style);

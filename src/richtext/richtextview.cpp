@@ -32,14 +32,6 @@ bool isBreak(QChar c)
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
 }
 
-// CR LF, lone CR and lone LF all become one paragraph break.
-QString toDocumentBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 } // namespace
 
 RichTextView::RichTextView(QWidget* parent, PaneEditor::Kind editor)
@@ -120,13 +112,13 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
 {
     Batch batch(*this);
     expectText(data.size());
-    const Style none;
+    const Style& styled = style ? *style : Style();
     if (data.size() >= busyFileBytes) {
-        buildAside([data, style = style ? *style : none](QTextDocument& d) { PaneFill::fill(d, data, style); });
+        buildAside([data, styled](QTextDocument& d) { PaneFill::fill(d, data, styled); });
     } else {
         // The caret is set aside meanwhile, as setText does.
         m_edit->setTextCursor(QTextCursor());
-        PaneFill::fill(*m_edit->document(), data, style ? *style : none);
+        PaneFill::fill(*m_edit->document(), data, styled);
     }
     m_breaksDirty = true;
     m_fileName = path;
@@ -321,7 +313,7 @@ void RichTextView::setSelLength(int count)
 void RichTextView::setSelText(const QString& text)
 {
     QTextCursor c = m_edit->textCursor();
-    c.insertText(toDocumentBreaks(text));
+    c.insertText(PaneFill::toDocumentBreaks(text));
     m_edit->setTextCursor(c);
 }
 

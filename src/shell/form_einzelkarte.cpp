@@ -4,6 +4,12 @@
 #include "richtext/richtextview.h"
 #include "richtext/textpresets.h"
 
+namespace {
+
+constexpr int rightIndentTwips = 150;
+
+} // namespace
+
 Form_einzelkarte::Form_einzelkarte(AppHost& host)
     : CardPageForm(host, QStringLiteral("Einzelkarte"), QStringLiteral("einzelkarte"),
                    QStringLiteral("Pic_einzelkarte"), QStringLiteral("text_einzelkarte"),
@@ -11,12 +17,6 @@ Form_einzelkarte::Form_einzelkarte(AppHost& host)
 {
     pane()->setPaneName(QStringLiteral("Kartentext"));
 }
-
-namespace {
-
-constexpr int rightIndentTwips = 150;
-
-} // namespace
 
 void Form_einzelkarte::fill(const QString& picturePath, const QString& textPath)
 {

@@ -144,7 +144,7 @@ void TestDailyRules::saveDiaryWritesTheTextAndOneLineBreak()
 {
     ContentFixture content;
     FakeDialogs dialogs;
-    DiaryFiles::saveDiary(content.store(), dialogs, QStringLiteral("Heute: schön\r\nMorgen"));
+    DiaryFiles::saveDiary(content.store(), dialogs, ContentStore::textFileBytes(QStringLiteral("Heute: schön\r\nMorgen")));
     QFile file(content.path(DiaryFiles::diaryPath));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Heute: sch\xf6n\r\nMorgen\r\n"));
@@ -172,12 +172,12 @@ void TestDailyRules::saveDiaryGivesTheStateOfTheFileWritten()
     QString text(bytes - 2, u'ä');
     for (qsizetype i = 80; i < text.size(); i += 81)
         text[i] = u'\n';
-    const std::optional<FileState> saved = DiaryFiles::saveDiary(content.store(), dialogs, text);
+    const std::optional<FileState> saved = DiaryFiles::saveDiary(content.store(), dialogs, ContentStore::textFileBytes(text));
     QVERIFY(saved);
     QCOMPARE(QFileInfo(content.path(DiaryFiles::diaryPath)).size(), qint64(bytes));
     QCOMPARE(*saved, DiaryFiles::diaryState(content.store()));
     QVERIFY(!saved->hash.isEmpty());
-    QVERIFY(DiaryFiles::saveDiary(content.store(), dialogs, text, saved));
+    QVERIFY(DiaryFiles::saveDiary(content.store(), dialogs, ContentStore::textFileBytes(text), saved));
     QCOMPARE(dialogs.shown.size(), 2);
     QCOMPARE(dialogs.shown[1].kind, QStringLiteral("inform"));
 }
@@ -188,7 +188,7 @@ void TestDailyRules::failedSaveSaysFehler()
     FakeDialogs dialogs;
     // A folder where the diary should be: it cannot be written, and stays as it was.
     QVERIFY(QDir().mkpath(content.path(DiaryFiles::diaryPath)));
-    DiaryFiles::saveDiary(content.store(), dialogs, QStringLiteral("Text"));
+    DiaryFiles::saveDiary(content.store(), dialogs, ContentStore::textFileBytes(QStringLiteral("Text")));
     QVERIFY(QFileInfo(content.path(DiaryFiles::diaryPath)).isDir());
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].title, Product::appTitle);
@@ -205,7 +205,7 @@ void TestDailyRules::diaryIsSavedInTheUsersOwnFolder()
     shipped.write(DiaryFiles::diaryPath, "ausgeliefert\r\n");
     const ContentStore store(shipped.root(), user.path());
     FakeDialogs dialogs;
-    DiaryFiles::saveDiary(store, dialogs, QStringLiteral("meins"));
+    DiaryFiles::saveDiary(store, dialogs, ContentStore::textFileBytes(QStringLiteral("meins")));
     QFile own(ContentStore(user.path()).contentPath(DiaryFiles::diaryPath));
     QVERIFY(own.open(QIODevice::ReadOnly));
     QCOMPARE(own.readAll(), QByteArray("meins\r\n"));

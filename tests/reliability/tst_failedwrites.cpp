@@ -40,7 +40,7 @@ Writer writer(const QString& name, const QString& theme = QStringLiteral("Beruf"
 {
     if (name == QLatin1String("diary"))
         return {DiaryFiles::diaryPath,
-                [](const ContentStore& c, Dialogs& d) { DiaryFiles::saveDiary(c, d, longText); },
+                [](const ContentStore& c, Dialogs& d) { DiaryFiles::saveDiary(c, d, ContentStore::textFileBytes(longText)); },
                 Product::appTitle, QStringLiteral("Fehler\r\n")};
     if (name == QLatin1String("pair text"))
         return {QStringLiteral("\\texte\\12-33.txt"),
