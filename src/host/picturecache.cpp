@@ -2,6 +2,17 @@
 
 #include "host/picturefile.h"
 
+#include <algorithm>
+#include <utility>
+
+PictureCache::PictureCache()
+{
+    // One picture after the other, so that the window's thread keeps a core of its own.
+    m_workers.setMaxThreadCount(1);
+}
+
+PictureCache::~PictureCache() { m_workers.waitForDone(); }
+
 QPixmap PictureCache::picture(const QString& path)
 {
     if (const auto it = m_pictures.constFind(path); it != m_pictures.constEnd())
@@ -15,7 +26,7 @@ QPixmap PictureCache::picture(const QString& path)
     return picture;
 }
 
-QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom)
+QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom, QObject* waiting, const Ready& ready)
 {
     if (zoom == 1.0 || picture.isNull())
         return picture;
@@ -23,18 +34,43 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom)
         for (const Zoomed& known : *sizes)
             if (known.zoom == zoom)
                 return known.picture;
-    QPixmap source = picture;
+
+    const SizeKey key(picture.cacheKey(), zoom);
+    const bool underWay = m_pending.contains(key);
+    QList<Waiter>& waiters = m_pending[key];
+    if (std::none_of(waiters.cbegin(), waiters.cend(), [waiting](const Waiter& w) { return w.waiting == waiting; }))
+        waiters.append({waiting, ready});
+    if (underWay)
+        return {};
+    // The twin is looked for, decoded and scaled on the other thread; what it needs of this one
+    // goes along.
     const qreal ratio = PictureFile::ratioAt(zoom);
-    if (const auto file = m_files.constFind(picture.cacheKey());
-        file != m_files.constEnd() && ratio > picture.devicePixelRatio()) {
-        const QPixmap twin = PictureFile::load(*file, ratio);
-        if (!twin.isNull() && twin.deviceIndependentSize() == picture.deviceIndependentSize())
-            source = twin;
-    }
+    const QString file = ratio > picture.devicePixelRatio() ? m_files.value(picture.cacheKey()) : QString();
+    const qreal screenRatio = PictureFile::screenRatio();
+    m_workers.start([this, key, file, ratio, screenRatio, source = picture.toImage()] {
+        QImage from = source;
+        if (!file.isEmpty()) {
+            const QImage twin = PictureFile::loadImage(file, ratio);
+            if (!twin.isNull() && twin.deviceIndependentSize() == source.deviceIndependentSize())
+                from = twin;
+        }
+        QImage copy = PictureFile::zoomed(from, key.second, screenRatio);
+        QMetaObject::invokeMethod(
+            &m_thisThread, [this, key, copy = std::move(copy)]() mutable { made(key, std::move(copy)); },
+            Qt::QueuedConnection);
+    });
+    return {};
+}
+
+void PictureCache::made(const SizeKey& key, QImage copy)
+{
+    const QList<Waiter> waiters = m_pending.take(key);
     forgetUnused();
-    const QPixmap scaled = PictureFile::zoomed(source, zoom);
-    m_zoomed[picture.cacheKey()].append({zoom, scaled});
-    return scaled;
+    const QPixmap picture = QPixmap::fromImage(std::move(copy));
+    m_zoomed[key.first].append({key.second, picture});
+    for (const Waiter& waiter : waiters)
+        if (waiter.waiting)
+            waiter.ready(picture);
 }
 
 void PictureCache::forgetUnused()
@@ -44,19 +80,15 @@ void PictureCache::forgetUnused()
         sizes = sizes->isEmpty() ? m_zoomed.erase(sizes) : std::next(sizes);
     }
     for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        // A picture stays while a tile holds it or a zoomed copy of it is shown.
-        if (it->isDetached() && !m_zoomed.contains(it->cacheKey())) {
-            m_files.remove(it->cacheKey());
+        // A picture stays while a tile holds it, a zoomed copy of it is shown or one is being made.
+        const qint64 key = it->cacheKey();
+        const bool beingMade = std::any_of(m_pending.keyBegin(), m_pending.keyEnd(),
+                                           [key](const SizeKey& pending) { return pending.first == key; });
+        if (it->isDetached() && !m_zoomed.contains(key) && !beingMade) {
+            m_files.remove(key);
             it = m_pictures.erase(it);
         } else {
             ++it;
         }
     }
-}
-
-void PictureCache::clear()
-{
-    m_pictures.clear();
-    m_files.clear();
-    m_zoomed.clear();
 }

@@ -1,33 +1,64 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
+#include <QThreadPool>
+
+#include <functional>
 
 // Card faces and the back, decoded once and shared by every table. A file that cannot be read is
 // not remembered, so it is tried again the next time.
+//
+// Zoomed copies are made on another thread, so that a zoom step or a window opening at another
+// zoom draws the pictures at hand scaled and shows each copy a moment later, as sharp as it would
+// have been made on the spot.
 //
 // The cache keeps only what someone holds: a picture no tile holds any more, and a zoomed copy no
 // tile shows any more, are let go when the next picture or copy is made.
 class PictureCache {
 public:
+    PictureCache();
+    // Waits for the copies under way.
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
     // The picture in the file (its double-resolution twin on a dense screen), or a null pixmap.
     QPixmap picture(const QString& path);
+
+    using Ready = std::function<void(const QPixmap&)>;
     // A picture this cache gave, smoothly scaled for a window at that zoom, from its file's twin
-    // where the picture is drawn larger than its own pixels. Scaled once per size: the tiles that
-    // show a size hold it, and share it while they do.
-    QPixmap zoomed(const QPixmap& picture, double zoom);
-    void clear();
+    // where the picture is drawn larger than its own pixels; the picture itself at a zoom of 1.
+    // A size not made yet gives a null pixmap: it is made on another thread and handed to ready on
+    // this thread, unless `waiting` has gone by then. Made once per size: the tiles that show a
+    // size hold it, and share it while they do.
+    QPixmap zoomed(const QPixmap& picture, double zoom, QObject* waiting, const Ready& ready);
+    // Whether copies are being made.
+    bool isBusy() const { return !m_pending.isEmpty(); }
 
 private:
     struct Zoomed {
         double zoom;
         QPixmap picture;
     };
+    struct Waiter {
+        QPointer<QObject> waiting;
+        Ready ready;
+    };
+    using SizeKey = std::pair<qint64, double>; // the picture's cache key and the zoom
+
+    // Takes a copy made on the other thread and hands it to those waiting for it.
+    void made(const SizeKey& key, QImage copy);
     // Lets go of the pictures and zoomed copies that only this cache holds.
     void forgetUnused();
 
     QHash<QString, QPixmap> m_pictures;
     QHash<qint64, QString> m_files;        // the file of each picture given, by its cache key
     QHash<qint64, QList<Zoomed>> m_zoomed; // the sizes made of each picture, by its cache key
+    QHash<SizeKey, QList<Waiter>> m_pending;
+    QObject m_thisThread;                  // receives the copies made
+    QThreadPool m_workers;
 };

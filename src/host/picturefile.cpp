@@ -54,13 +54,13 @@ QSize pictureSize(const QString& path)
 }
 
 // Decoded past QPixmap::load, which would keep a copy of every picture in the global pixmap cache.
-QPixmap decode(const QString& path)
+QImage decode(const QString& path)
 {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
         qCDebug(contentLog).noquote() << "Picture not shown:" << path << "-" << reader.errorString();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 } // namespace
@@ -93,10 +93,16 @@ QPixmap zoomed(const QPixmap& picture, double zoom)
 {
     if (zoom == 1.0 || picture.isNull())
         return picture;
-    const qreal ratio = screenRatio();
-    const QSize pixels = (picture.deviceIndependentSize() * zoom * ratio).toSize();
-    QPixmap scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(zoomed(picture.toImage(), zoom, screenRatio()));
+}
+
+QImage zoomed(const QImage& picture, double zoom, qreal screenRatio)
+{
+    if (zoom == 1.0 || picture.isNull())
+        return picture;
+    const QSize pixels = (picture.deviceIndependentSize() * zoom * screenRatio).toSize();
+    QImage scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(screenRatio);
     return scaled;
 }
 
@@ -117,10 +123,15 @@ QPixmap load(const QString& path) { return load(path, screenRatio()); }
 
 QPixmap load(const QString& path, qreal devicePixelRatio)
 {
+    return QPixmap::fromImage(loadImage(path, devicePixelRatio));
+}
+
+QImage loadImage(const QString& path, qreal devicePixelRatio)
+{
     // Below the twin's density the picture is decoded straight away, without reading its header first.
     if (devicePixelRatio >= 1.5) {
         if (const Source picture = source(path, devicePixelRatio); picture.ratio == 2) {
-            QPixmap twin = decode(picture.file);
+            QImage twin = decode(picture.file);
             if (!twin.isNull()) {
                 twin.setDevicePixelRatio(2);
                 return twin;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -30,6 +31,8 @@ Source source(const QString& path, qreal devicePixelRatio);
 // the file cannot be read.
 QPixmap load(const QString& path);
 QPixmap load(const QString& path, qreal devicePixelRatio);
+// The same as an image, to be decoded on any thread.
+QImage loadImage(const QString& path, qreal devicePixelRatio);
 // The device pixel ratio pictures are drawn for: the highest of the application's screens.
 qreal screenRatio();
 // The ratio to load a picture for that a window shows zoom times its size: the screen's, and the
@@ -38,6 +41,8 @@ qreal ratioAt(double zoom);
 // The picture smoothly scaled to zoom times its size in device-independent pixels, at the
 // screen's ratio; the picture itself at a zoom of 1.
 QPixmap zoomed(const QPixmap& picture, double zoom);
+// The same for an image, on any thread, for a screen of that ratio: the same pixels.
+QImage zoomed(const QImage& picture, double zoom, qreal screenRatio);
 
 // The file name of the double-resolution twin of path ("name@2x.ext"), whether it exists or not.
 QString twinPath(const QString& path);

@@ -51,9 +51,36 @@ void TileWidget::paintEvent(QPaintEvent*)
     const CardTile& tile = m_table.tile(m_card);
     QPainter painter(this);
     painter.fillRect(rect(), tile.backColor.isValid() ? tile.backColor : Style::houseRed);
+    const double zoom = m_form.zoom();
+    const qint64 from = tile.picture.cacheKey();
+    if (m_shownFrom != from || m_shownZoom != zoom) {
+        const QPixmap made = m_table.pictures().zoomed(tile.picture, zoom, this, [this, from, zoom](const QPixmap& copy) {
+            if (m_table.tile(m_card).picture.cacheKey() == from && m_form.zoom() == zoom) {
+                keepShown(copy, from, zoom);
+                update();
+            }
+        });
+        if (!made.isNull())
+            keepShown(made, from, zoom);
+    }
+    if (m_shownFrom == from && m_shownZoom == zoom) {
+        painter.drawPixmap(0, 0, m_shown);
+        return;
+    }
+    // Until its copy at this size is made, the picture at hand stands in, scaled: the size shown
+    // before, or the picture itself.
+    const QPixmap& atHand = m_shownFrom == from && !m_shown.isNull() ? m_shown : tile.picture;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(QPointF(0, 0), tile.picture.deviceIndependentSize() * zoom), atHand,
+                       QRectF(atHand.rect()));
+}
+
+void TileWidget::keepShown(const QPixmap& copy, qint64 from, double zoom)
+{
     // Held while shown, so that the cache keeps this size and lets go of the one shown before.
-    m_shown = m_table.pictures().zoomed(tile.picture, m_form.zoom());
-    painter.drawPixmap(0, 0, m_shown);
+    m_shown = copy;
+    m_shownFrom = from;
+    m_shownZoom = zoom;
 }
 
 void TileWidget::keyPressEvent(QKeyEvent* event)

@@ -36,10 +36,13 @@ protected:
 
 private:
     void startDrag(QMouseEvent* event);
+    void keepShown(const QPixmap& copy, qint64 from, double zoom);
 
     CardTableForm& m_form;
     CardTable& m_table;
     int m_card;
     QPixmap m_shown; // the picture at the window's zoom, as painted last
+    qint64 m_shownFrom = 0; // the cache key of the picture it was made from
+    double m_shownZoom = 0;
     bool m_dragging = false;
 };

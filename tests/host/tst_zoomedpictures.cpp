@@ -16,6 +16,7 @@ private Q_SLOTS:
     void drawnFromTheRightFile_data();
     void drawnFromTheRightFile();
     void cacheKeepsWhatIsHeld();
+    void cacheHandsOneCopyToEveryoneWaiting();
     void cacheLetsGoOfWhatNoOneHolds();
     void pictureBoxKeepsItsPictureWhenTheFileGoes();
 
@@ -37,6 +38,16 @@ void copyShipped(const ContentFixture& content, const QString& relativePath)
 }
 
 QImage pixelsOf(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
+
+void ignore(const QPixmap&) {}
+
+// The copy the cache gives at that zoom, made on its other thread; null when none came.
+QPixmap madeCopy(PictureCache& cache, const QPixmap& picture, double zoom)
+{
+    QObject waiting;
+    QPixmap copy = cache.zoomed(picture, zoom, &waiting, [&copy](const QPixmap& made) { copy = made; });
+    return QTest::qWaitFor([&copy] { return !copy.isNull(); }) ? copy : QPixmap();
+}
 
 } // namespace
 
@@ -67,7 +78,7 @@ void TestZoomedPictures::drawnFromTheRightFile()
 
     PictureCache cache;
     const QPixmap picture = cache.picture(path);
-    QCOMPARE(pixelsOf(cache.zoomed(picture, zoom)), pixelsOf(expected));
+    QCOMPARE(pixelsOf(madeCopy(cache, picture, zoom)), pixelsOf(expected));
 
     // The box reads its file again for each zoom, from wherever it was before.
     for (const double before : {1.0, 0.6, 2.0}) {
@@ -85,12 +96,35 @@ void TestZoomedPictures::cacheKeepsWhatIsHeld()
 {
     PictureCache cache;
     const QPixmap picture = cache.picture(m_content->path(face));
-    const QPixmap small = cache.zoomed(picture, 0.7);
-    const QPixmap large = cache.zoomed(picture, 1.6);
+    const QPixmap small = madeCopy(cache, picture, 0.7);
+    const QPixmap large = madeCopy(cache, picture, 1.6);
     cache.picture(m_content->path(otherFace)); // lets go of what no one holds
     QCOMPARE(cache.picture(m_content->path(face)).cacheKey(), picture.cacheKey());
-    QCOMPARE(cache.zoomed(picture, 0.7).cacheKey(), small.cacheKey());
-    QCOMPARE(cache.zoomed(picture, 1.6).cacheKey(), large.cacheKey());
+    QCOMPARE(cache.zoomed(picture, 0.7, this, ignore).cacheKey(), small.cacheKey());
+    QCOMPARE(cache.zoomed(picture, 1.6, this, ignore).cacheKey(), large.cacheKey());
+}
+
+// A size asked for by several tiles at once is made once and handed to each; a tile gone meanwhile
+// is left out.
+void TestZoomedPictures::cacheHandsOneCopyToEveryoneWaiting()
+{
+    PictureCache cache;
+    const QPixmap picture = cache.picture(m_content->path(face));
+    QPixmap first;
+    QPixmap second;
+    int toGone = 0;
+    QObject one;
+    QObject two;
+    auto gone = std::make_unique<QObject>();
+    QVERIFY(cache.zoomed(picture, 1.6, &one, [&first](const QPixmap& made) { first = made; }).isNull());
+    QVERIFY(cache.zoomed(picture, 1.6, &two, [&second](const QPixmap& made) { second = made; }).isNull());
+    QVERIFY(cache.zoomed(picture, 1.6, gone.get(), [&toGone](const QPixmap&) { ++toGone; }).isNull());
+    gone.reset();
+    QVERIFY(cache.isBusy());
+    QTRY_VERIFY(!cache.isBusy());
+    QVERIFY(!first.isNull());
+    QCOMPARE(second.cacheKey(), first.cacheKey());
+    QCOMPARE(toGone, 0);
 }
 
 // A picture no tile holds, and a size no tile shows, are made anew when asked for again.
@@ -98,12 +132,14 @@ void TestZoomedPictures::cacheLetsGoOfWhatNoOneHolds()
 {
     PictureCache cache;
     QPixmap picture = cache.picture(m_content->path(face));
-    QPixmap shown = cache.zoomed(picture, 0.7);
+    QPixmap shown = madeCopy(cache, picture, 0.7);
     const qint64 shownKey = shown.cacheKey();
     shown = QPixmap();
-    QPixmap larger = cache.zoomed(picture, 0.8); // the window zoomed a step
-    QVERIFY(cache.zoomed(picture, 0.7).cacheKey() != shownKey);
-    QCOMPARE(cache.zoomed(picture, 0.8).cacheKey(), larger.cacheKey());
+    QPixmap larger = madeCopy(cache, picture, 0.8); // the window zoomed a step
+    QVERIFY(cache.zoomed(picture, 0.7, this, ignore).isNull());
+    QTRY_VERIFY(!cache.isBusy());
+    QVERIFY(madeCopy(cache, picture, 0.7).cacheKey() != shownKey);
+    QCOMPARE(cache.zoomed(picture, 0.8, this, ignore).cacheKey(), larger.cacheKey());
 
     // The picture stays while a copy of it shows.
     const qint64 pictureKey = picture.cacheKey();

@@ -21,6 +21,7 @@
 #include "core/textzoom.h"
 #include "table/tilewidget.h"
 #include "core/twips.h"
+#include "host/picturefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void controlsScaleWithTheWindow();
     void windowsFitTheScreen_data();
     void windowsFitTheScreen();
+    void tilesEndSharpAfterAZoomStep_data();
+    void tilesEndSharpAfterAZoomStep();
     void dropLandsOnTheSameTwips_data();
     void dropLandsOnTheSameTwips();
     void dailyNumberFromTheSamePoint_data();
@@ -198,6 +201,39 @@ void TestZoomWindows::windowsFitTheScreen()
         QVERIFY2(span.width() >= 0.8 * shown.width() || span.height() >= 0.8 * shown.height(),
                  qPrintable(QStringLiteral("%1x%2 of %3x%4")
                                 .arg(span.width()).arg(span.height()).arg(shown.width()).arg(shown.height())));
+}
+
+void TestZoomWindows::tilesEndSharpAfterAZoomStep_data()
+{
+    QTest::addColumn<double>("factor");
+    for (const double f : {0.7, 1.6})
+        QTest::newRow(qPrintable(QString::number(f))) << f;
+}
+
+// A zoom step draws the faces at hand scaled and makes their sizes afterwards: what a tile ends
+// showing is the picture as made on the spot, from the twin where it is shown larger.
+void TestZoomWindows::tilesEndSharpAfterAZoomStep()
+{
+    QFETCH(double, factor);
+    App app{ContentStore(shippedContentRoot())};
+    app.window.openThreeCards();
+    Form_kartenlegen* form = app.window.threeCardsForm();
+    app.window.setZoomChoice(ZoomChoice(1.0));
+    form->table().turnTile(12);
+    TileWidget* tile = form->tile(12);
+    tile->grab(); // shown at 1.0 first
+    app.window.setZoomChoice(ZoomChoice(factor));
+    QCOMPARE(form->zoom(), factor);
+
+    const QString face = ContentStore(shippedContentRoot()).contentPath(QStringLiteral("\\kartens\\12-voegel.gif"));
+    const QImage expected = PictureFile::zoomed(PictureFile::load(face, PictureFile::ratioAt(factor)), factor)
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), (QSizeF(157, 225) * factor).toSize());
+    const auto shown = [&] {
+        return tile->grab().toImage().copy(QRect(QPoint(0, 0), expected.size())).convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_COMPARE(shown(), expected);
 }
 
 void TestZoomWindows::dropLandsOnTheSameTwips_data() { addFactors(); }

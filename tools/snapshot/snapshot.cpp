@@ -13,6 +13,7 @@
 #include "daily/doodlesurface.h"
 #include "daily/form_tageskarte.h"
 #include "host/germanlocale.h"
+#include "host/picturecache.h"
 #include "richtext/richtextview.h"
 #include "shell/form_intro.h"
 #include "shell/form_kombi.h"
@@ -367,6 +368,12 @@ int main(int argc, char* argv[])
                         std::make_unique<SilentDialogs>());
         window.start();
         scene.prepare(window);
+        QApplication::processEvents();
+        // Zoomed card pictures are made on another thread once painted; the picture shows them made.
+        window.grab();
+        QDeadlineTimer deadline(10000);
+        while (window.pictures().isBusy() && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
         const QString path = QDir(out).filePath(QString::fromLatin1(scene.file).replace(
             QLatin1String(".png"), suffix + QLatin1String(".png")));
