@@ -49,6 +49,7 @@ bool BackgroundPicture::load(const QString& path)
     if (source == m_source && modified == m_modified)
         return true;
     release();
+    m_small = QImage();
     m_path = path;
     m_source = source;
     m_twinKnown = false;
@@ -62,6 +63,21 @@ QImage BackgroundPicture::release()
     m_area = QRect();
     m_budget.forget(this);
     return std::exchange(m_pixels, QImage());
+}
+
+qint64 BackgroundPicture::heldBytes() const
+{
+    const qint64 pending = m_pending.valid() ? bytesOf(m_pendingArea, m_pendingRatio) : 0;
+    return decodedBytes() + pending;
+}
+
+QImage BackgroundPicture::giveUp()
+{
+    if (!m_pixels.isNull()) {
+        m_small = m_pixels.scaled(m_pixels.size() / 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_smallArea = m_area;
+    }
+    return release();
 }
 
 QRect BackgroundPicture::pictureArea(const QRect& shown, double zoom) const
@@ -92,7 +108,9 @@ void BackgroundPicture::prefetch(const QRect& area, double zoom)
 void BackgroundPicture::startDecode(const QRect& area, double zoom)
 {
     const PictureFile::Source& source = sourceAt(zoom);
-    m_budget.makeRoom(bytesOf(area, outputRatio(source, zoom)));
+    m_pending = {}; // done, or it waits for it
+    m_pendingRatio = outputRatio(source, zoom);
+    m_budget.makeRoom(bytesOf(area, m_pendingRatio));
     m_pendingArea = area;
     m_pendingZoom = zoom;
     m_pending = std::async(std::launch::async, readPart, source, area, zoom, m_budget.takeSpare());
@@ -110,12 +128,25 @@ bool BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom
         return true;
     if (m_zoom != zoom || !m_area.contains(wanted)) {
         const bool underWay = m_pending.valid() && m_pendingZoom == zoom && m_pendingArea.contains(wanted);
-        // After a zoom step the pixels at hand stand in until the new size is decoded.
-        if (m_zoom != zoom && !m_pixels.isNull() && (!underWay || !decoded())) {
-            if (!underWay)
+        // After a zoom step the pixels at hand stand in until the new size is decoded, and so does
+        // the small copy of pixels given up.
+        const bool zoomStep = m_zoom != zoom && !m_pixels.isNull();
+        const bool givenUp = m_pixels.isNull() && !m_small.isNull() && m_smallArea.contains(wanted);
+        if ((zoomStep || givenUp) && (!underWay || !decoded())) {
+            // A decode of another size under way is let finish first: the window's thread never
+            // waits for it.
+            if (!underWay && decoded())
                 startDecode(wanted, zoom);
             m_budget.painted(this);
-            drawStandIn(painter, zoom);
+            if (zoomStep) {
+                drawScaled(painter, m_pixels, m_area, zoom);
+            } else {
+                // Eight times larger, smoothly, so that the wood shows no blocks.
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                drawScaled(painter, m_small, m_smallArea, zoom);
+                painter.restore();
+            }
             return false;
         }
         if (underWay)
@@ -129,9 +160,9 @@ bool BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom
     return true;
 }
 
-void BackgroundPicture::drawStandIn(QPainter& painter, double zoom) const
+void BackgroundPicture::drawScaled(QPainter& painter, const QImage& pixels, const QRect& area, double zoom)
 {
-    painter.drawImage(QRectF(QPointF(m_area.topLeft()) * zoom, QSizeF(m_area.size()) * zoom), m_pixels);
+    painter.drawImage(QRectF(QPointF(area.topLeft()) * zoom, QSizeF(area.size()) * zoom), pixels);
 }
 
 void BackgroundPicture::decode(const QRect& area, double zoom)
@@ -147,4 +178,5 @@ void BackgroundPicture::keep(QImage pixels, const QRect& area, double zoom)
     m_pixels = std::move(pixels);
     m_area = area; // kept even when the file fails, so that it is not read again at every paint
     m_zoom = zoom;
+    m_small = QImage();
 }

@@ -23,6 +23,8 @@ class QPainter;
 // A zoomed window has its picture decoded at the zoomed size, from the double-resolution twin where
 // the picture is shown larger than its own pixels; the paints draw it without scaling. When the zoom
 // changes, the pixels at hand stand in, scaled, while the new size is decoded on another thread.
+// Pixels given up for the budget leave a copy an eighth of their size behind, which stands in the
+// same way when the window shows again.
 class BackgroundPicture {
 public:
     explicit BackgroundPicture(PictureBudget& budget) : m_budget(budget) {}
@@ -41,6 +43,8 @@ public:
     // The part decoded now, in device-independent pixels; empty when nothing is kept.
     QRect decodedArea() const { return m_pixels.isNull() ? QRect() : m_area; }
     qint64 decodedBytes() const { return m_pixels.sizeInBytes(); }
+    // The decoded pixels and those of a decode under way, which the budget counts alike.
+    qint64 heldBytes() const;
 
     // Draws the picture from the top-left corner at zoom times its size; `shown` is the part of
     // the window that is visible or being painted. False when what it drew stands in for pixels
@@ -53,6 +57,8 @@ public:
     void prefetch(const QRect& area, double zoom = 1.0);
     // Drops the decoded pixels and hands them back.
     QImage release();
+    // The same for the budget: a small copy of the pixels stays to stand in for them.
+    QImage giveUp();
 
 private:
     // The part of the picture under a part of the window.
@@ -60,7 +66,8 @@ private:
     const PictureFile::Source& sourceAt(double zoom);
     void decode(const QRect& area, double zoom);
     void startDecode(const QRect& area, double zoom);
-    void drawStandIn(QPainter& painter, double zoom) const;
+    // Draws pixels covering a part of the picture scaled to where that part shows at the zoom.
+    static void drawScaled(QPainter& painter, const QImage& pixels, const QRect& area, double zoom);
     void keep(QImage pixels, const QRect& area, double zoom);
 
     PictureBudget& m_budget;
@@ -72,7 +79,10 @@ private:
     QImage m_pixels;
     QRect m_area; // what m_pixels covers, or the part that failed to decode
     double m_zoom = 1.0; // what m_pixels are decoded for
+    QImage m_small;      // what stands in for pixels given up, and the part it covers
+    QRect m_smallArea;
     std::future<QImage> m_pending;
     QRect m_pendingArea;
     double m_pendingZoom = 1.0;
+    qreal m_pendingRatio = 1.0;
 };

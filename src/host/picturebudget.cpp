@@ -37,11 +37,11 @@ void PictureBudget::makeRoom(qint64 bytes)
 {
     qint64 total = bytes;
     for (const BackgroundPicture* picture : m_recent)
-        total += picture->decodedBytes();
+        total += picture->heldBytes();
     const qint64 budget = 2 * screenfulBytes();
     while (total > budget && !m_recent.empty()) {
         BackgroundPicture* oldest = m_recent.back();
-        total -= oldest->decodedBytes();
-        m_spare = oldest->release(); // forgets it
+        total -= oldest->heldBytes();
+        m_spare = oldest->giveUp(); // forgets it
     }
 }

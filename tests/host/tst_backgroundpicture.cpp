@@ -20,6 +20,7 @@ private Q_SLOTS:
     void keepsItsPictureWhenAFileIsNone();
     void readsTheFileAnewOnlyWhenItChanged();
     void aZoomStepShowsWhatIsDecodedUntilTheNewSize();
+    void givenUpPixelsLeaveASmallCopyToStandIn();
 };
 
 namespace {
@@ -139,15 +140,50 @@ void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
     QCOMPARE(first.decodedArea(), QRect());
     QCOMPARE(second.decodedArea(), whole);
 
+    // Shown again, the first is decoded on the other thread, in the room of the second.
     painted(first, whole, QSize(1, 1));
     QCOMPARE(second.decodedArea(), QRect());
     QCOMPARE(third->decodedArea(), whole);
+    QTRY_VERIFY(first.decoded());
+    painted(first, whole, QSize(1, 1));
+    QCOMPARE(first.decodedArea(), whole);
 
     // A window closed leaves room.
     third.reset();
     painted(second, whole, QSize(1, 1));
+    QTRY_VERIFY(second.decoded());
+    painted(second, whole, QSize(1, 1));
     QCOMPARE(first.decodedArea(), whole);
     QCOMPARE(second.decodedArea(), whole);
+}
+
+void TestBackgroundPicture::givenUpPixelsLeaveASmallCopyToStandIn()
+{
+    ContentFixture content;
+    const QImage source = writeGradient(content, QSize(400, 200));
+    PictureBudget budget;
+    BackgroundPicture picture(budget);
+    QVERIFY(picture.load(content.path(name)));
+    QImage canvas(400, 200, QImage::Format_RGB32);
+    const auto paint = [&] {
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        return picture.paint(painter, QRect(0, 0, 400, 200));
+    };
+    QVERIFY(paint());
+    const QImage direct = canvas;
+
+    picture.giveUp();
+    QCOMPARE(picture.decodedArea(), QRect());
+    // At once a copy an eighth of the size stands in, blurred but in place, while the pixels are
+    // decoded again on the other thread; then the window shows what it showed before.
+    QVERIFY(!paint());
+    const QRgb standIn = canvas.pixel(100, 50);
+    QVERIFY2(qAbs(qRed(standIn) - 100) <= 8 && qAbs(qGreen(standIn) - 50) <= 8,
+             qPrintable(QColor(standIn).name()));
+    QTRY_VERIFY(picture.decoded());
+    QVERIFY(paint());
+    QCOMPARE(canvas, direct);
 }
 
 void TestBackgroundPicture::keepsItsPictureWhenAFileIsNone()
