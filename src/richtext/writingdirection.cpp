@@ -47,6 +47,10 @@ bool hasRightToLeft(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
+        // Hebrew, the first script written right to left, begins at U+0590: a German text is
+        // read without looking a letter up.
+        if (c < 0x0590)
+            continue;
         // A letter beyond the first plane comes as two halves.
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
