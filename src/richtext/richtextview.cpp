@@ -125,12 +125,14 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
 }
 
-void RichTextView::buildAside(std::function<void(QTextDocument&)> fill)
+void RichTextView::buildAside(std::function<void(QTextDocument&)> fill) { adopt(buildApart(std::move(fill))); }
+
+std::unique_ptr<QTextDocument> RichTextView::buildApart(std::function<void(QTextDocument&)> fill)
 {
     // The plain editor makes a layout object for every paragraph when it takes a document; made
     // along with the text on the other thread, they are only cleared here.
     const bool plain = m_edit->kind() == PaneEditor::Kind::OneStyle;
-    adopt(AsideBuild::build(
+    return AsideBuild::build(
         *m_edit->document(),
         [fill = std::move(fill), plain](QTextDocument& d) {
             fill(d);
@@ -138,7 +140,7 @@ void RichTextView::buildAside(std::function<void(QTextDocument&)> fill)
                 for (QTextBlock block = d.firstBlock(); block.isValid(); block = block.next())
                     block.layout();
         },
-        *this));
+        *this);
 }
 
 void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
@@ -237,6 +239,35 @@ void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
     }
     m_breaksDirty = true;
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
+}
+
+bool RichTextView::readText(qint64 bytes, std::function<std::optional<QString>()> read, const Style& style)
+{
+    Batch batch(*this);
+    expectText(bytes);
+    if (bytes < busyFileBytes) {
+        const std::optional<QString> text = read();
+        if (text)
+            setText({{*text, QTextCharFormat()}}, style);
+        return bool(text);
+    }
+    // The text is read, filled in and let go of on the other thread; only the document comes back.
+    bool filled = false;
+    std::unique_ptr<QTextDocument> built = buildApart([&filled, read = std::move(read), style](QTextDocument& d) {
+        std::optional<QString> text = read();
+        if (!text)
+            return;
+        const Run run{std::move(*text), QTextCharFormat()};
+        text.reset();
+        PaneFill::fillRuns(d, {&run, 1}, style);
+        filled = true;
+    });
+    if (!filled)
+        return false;
+    adopt(std::move(built));
+    m_breaksDirty = true;
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
+    return true;
 }
 
 int RichTextView::textLength() const
