@@ -243,31 +243,37 @@ void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
 
 bool RichTextView::readText(qint64 bytes, std::function<std::optional<QString>()> read, const Style& style)
 {
-    Batch batch(*this);
-    expectText(bytes);
     if (bytes < busyFileBytes) {
-        const std::optional<QString> text = read();
+        std::optional<QString> text = read();
         if (text)
-            setText({{*text, QTextCharFormat()}}, style);
+            setText({{std::move(*text), QTextCharFormat()}}, style);
         return bool(text);
     }
-    // The text is read, filled in and let go of on the other thread; only the document comes back.
+    const bool modified = isModified();
     bool filled = false;
-    std::unique_ptr<QTextDocument> built = buildApart([&filled, read = std::move(read), style](QTextDocument& d) {
-        std::optional<QString> text = read();
-        if (!text)
-            return;
-        const Run run{std::move(*text), QTextCharFormat()};
-        text.reset();
-        PaneFill::fillRuns(d, {&run, 1}, style);
-        filled = true;
-    });
+    {
+        Batch batch(*this);
+        expectText(bytes);
+        // The text is read, filled in and let go of on the other thread; only the document comes back.
+        std::unique_ptr<QTextDocument> built = buildApart([&filled, read = std::move(read), style](QTextDocument& d) {
+            std::optional<QString> text = read();
+            if (!text)
+                return;
+            const Run run{std::move(*text), QTextCharFormat()};
+            text.reset();
+            PaneFill::fillRuns(d, {&run, 1}, style);
+            filled = true;
+        });
+        if (filled) {
+            adopt(std::move(built));
+            m_breaksDirty = true;
+            m_edit->setTextCursor(QTextCursor(m_edit->document()));
+        }
+    }
+    // The batch alone marks a formatted pane's text changed; nothing was.
     if (!filled)
-        return false;
-    adopt(std::move(built));
-    m_breaksDirty = true;
-    m_edit->setTextCursor(QTextCursor(m_edit->document()));
-    return true;
+        setModified(modified);
+    return filled;
 }
 
 int RichTextView::textLength() const
