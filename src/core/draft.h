@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -13,7 +14,9 @@
 // The draft of text the user has not saved yet, kept in the user's data folder (folder "entwuerfe"
 // of the writable root) so that a program that was killed or crashed loses nothing: written a few
 // seconds after the typing pauses, replaced as a whole in one step, removed when the text is saved
-// or let go. The next start offers what it finds.
+// or let go. The next start offers what it finds. The draft's bytes are taken from the text on the
+// window's thread; writing and removing the file, which waits for the disk, happen one after the
+// other on a thread of the draft's own, so typing on does not wait for them.
 class Draft : public QObject {
     Q_OBJECT
 public:
@@ -37,16 +40,19 @@ public:
     // The draft a former run left, restored: it is this text's draft from now on.
     void adopt() { m_written = true; }
 
-    // What the draft file holds, or why it cannot be read.
+    // What the draft file holds, or why it cannot be read, once what was begun on it is done.
     ReadResult<QByteArray> read() const;
     // A draft a former run left, not one kept for the text here.
     bool isLeftover() const { return !m_written && read().ok(); }
     QString path() const { return m_content.userPath(m_relativePath); }
 
 private:
+    void removeFile();
+
     ContentStore m_content;
     QString m_relativePath;
     std::function<QByteArray()> m_contents;
     QTimer m_pause;
     bool m_written = false; // the draft file is this text's
+    mutable QThreadPool m_files; // one thread, so writes and removals keep their order; waited for when the draft goes
 };

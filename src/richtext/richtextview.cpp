@@ -6,6 +6,7 @@
 #include "host/spokenname.h"
 #include "richtext/asidebuild.h"
 #include "richtext/rtfwriter.h"
+#include "richtext/writingdirection.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,8 @@ RichTextView::RichTextView(QWidget* parent, PaneEditor::Kind editor)
     widget->installEventFilter(this);
     m_edit->viewport()->installEventFilter(this);
     m_edit->viewport()->setMouseTracking(true); // the pointer becomes a hand over a link
+    if (editor == PaneEditor::Kind::Formatted)
+        WritingDirection::settle(*m_edit->document());
     connectDocument();
 }
 
@@ -56,6 +59,8 @@ void RichTextView::connectDocument()
         Q_EMIT contentsChanged();
     });
     connect(m_edit->document(), &QTextDocument::modificationChanged, this, &RichTextView::modificationChanged);
+    if (m_edit->kind() == PaneEditor::Kind::Formatted)
+        WritingDirection::follow(*m_edit->document());
 }
 
 bool RichTextView::refusesSize(const QString& path, qint64 bytes)
@@ -130,7 +135,8 @@ void RichTextView::buildAside(std::function<void(QTextDocument&)> fill) { adopt(
 std::unique_ptr<QTextDocument> RichTextView::buildApart(std::function<void(QTextDocument&)> fill)
 {
     // The plain editor makes a layout object for every paragraph when it takes a document; made
-    // along with the text on the other thread, they are only cleared here.
+    // along with the text on the other thread, they are only cleared here. A page layout's
+    // writing direction is settled there too, before anything is laid out.
     const bool plain = m_edit->kind() == PaneEditor::Kind::OneStyle;
     return AsideBuild::build(
         *m_edit->document(),
@@ -139,6 +145,8 @@ std::unique_ptr<QTextDocument> RichTextView::buildApart(std::function<void(QText
             if (plain)
                 for (QTextBlock block = d.firstBlock(); block.isValid(); block = block.next())
                     block.layout();
+            else
+                WritingDirection::settle(d);
         },
         *this);
 }

@@ -115,7 +115,7 @@ void TestProgramProcess::draftOfAKilledProgramIsOffered()
     QVERIFY(questions[0].endsWith(QStringLiteral("Wiederherstellen?")));
     QCOMPARE(pane->text().contains(typed), restore);
     // Restored, the text is unsaved still, and its draft stays until it is saved or let go.
-    QCOMPARE(QFile::exists(draft), restore);
+    QTRY_COMPARE(QFile::exists(draft), restore);
     if (notebook)
         QCOMPARE(window.tableauForm()->notebook().hasUnsavedText(), restore);
     else

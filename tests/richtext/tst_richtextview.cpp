@@ -45,6 +45,8 @@ private Q_SLOTS:
     void newTextDropsTheCaretFormat();
     void formatEditMergesEveryRange();
     void batchLaysANewTextOutLikeNewText();
+    void paragraphsRunAsTheirLetters_data();
+    void paragraphsRunAsTheirLetters();
 };
 
 void TestRichTextView::textUsesCrLf()
@@ -345,6 +347,72 @@ void TestRichTextView::batchLaysANewTextOutLikeNewText()
     QCOMPARE(view.selStart(), 0);
     QVERIFY(!view.document()->isUndoAvailable());
     QTRY_VERIFY(last.layout()->lineCount() > 0);
+}
+
+// However the pane keeps its direction (fixed to left to right while no right-to-left letter is
+// in), each paragraph is laid out in the direction of its first letter, as the text left to
+// itself is: loaded, built on the other thread, typed or pasted.
+void TestRichTextView::paragraphsRunAsTheirLetters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QList<int>>("rightToLeft"); // the numbers of the paragraphs that run so
+    QTest::addColumn<bool>("fixed");
+
+    const QByteArray hebrew("\\u1513?\\u1500?\\u1493?\\u1501?");
+    QByteArray lines;
+    while (lines.size() < RichTextView::busyFileBytes)
+        lines += "Eine Zeile Text\\par ";
+    QTest::newRow("German") << QByteArray("Gr\xfc\xdf" "e\r\nZeile") << QString() << false << QList<int>{} << true;
+    QTest::newRow("Hebrew between") << "{\\rtf1\\ansi Hallo\\par " + hebrew + " 12\\par Ende}" << QString() << false
+                                    << QList<int>{1} << false;
+    QTest::newRow("digits, then Hebrew") << "{\\rtf1\\ansi 12. " + hebrew + "\\par Ende}" << QString() << false
+                                         << QList<int>{0} << false;
+    QTest::newRow("long, built aside") << "{\\rtf1\\ansi " + lines + hebrew + "}" << QString() << false
+                                       << QList<int>{int(lines.count("\\par"))} << false;
+    QTest::newRow("Arabic typed") << QByteArray("Hallo") << QStringLiteral("\r\n\u0645\u0631\u062d\u0628\u0627 Welt")
+                                  << true << QList<int>{1} << false;
+    QTest::newRow("beyond the first plane, pasted")
+        << QByteArray("Hallo") << QStringLiteral("\r\n1 ") + QString::fromUcs4(U"\U00010900\U00010901") << false
+        << QList<int>{1} << false;
+    QTest::newRow("Latin typed") << QByteArray("Hallo") << QStringLiteral("\r\nWelt") << true << QList<int>{} << true;
+}
+
+void TestRichTextView::paragraphsRunAsTheirLetters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, added);
+    QFETCH(bool, typed);
+    QFETCH(QList<int>, rightToLeft);
+    QFETCH(bool, fixed);
+    ContentFixture content;
+    content.write(QStringLiteral("\\texte\\vorher.rtf"), "{\\rtf1\\ansi \\u1488?\\u1489?}");
+    content.write(QStringLiteral("\\texte\\x"), bytes);
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // A right-to-left text before, so that the new one is settled afresh.
+    QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\vorher.rtf"))));
+    QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\x"))));
+    view.setSelStart(view.textLength());
+    if (typed) {
+        view.setSelText(added.left(2));
+        for (const QChar c : added.mid(2))
+            QTest::sendKeyEvent(QTest::Click, view.editor()->widget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    } else {
+        view.setSelText(added);
+    }
+
+    const QTextDocument& document = *view.document();
+    QCOMPARE(document.defaultTextOption().textDirection() == Qt::LeftToRight, fixed);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        document.documentLayout()->blockBoundingRect(block); // laid out to there
+        const bool expected = rightToLeft.contains(block.blockNumber());
+        QCOMPARE(block.layout()->textOption().textDirection() == Qt::RightToLeft, expected);
+        QCOMPARE(block.textDirection() == Qt::RightToLeft, expected);
+    }
 }
 
 QTEST_MAIN(TestRichTextView)

@@ -257,17 +257,17 @@ void TestUnsavedText::draftFollowsTheUnsavedText()
     type(notes, typed);
     QVERIFY(notebook.draft().isScheduled());
     notebook.draft().writeNow(); // the pause after typing has passed
-    QVERIFY(QFile(draft).open(QIODevice::ReadOnly));
-    QVERIFY(app.bytes(TableauNotebook::draftPath).contains(typed.toLatin1()));
+    // The file is written on the draft's own thread; reading the draft waits for it.
+    QVERIFY(notebook.draft().read().valueOr({}).contains(typed.toLatin1()));
     QVERIFY(notebook.save());
-    QVERIFY(!QFile::exists(draft));
+    QVERIFY(!notebook.draft().read().ok());
 
-    // Let go, the draft goes too.
+    // Let go, the draft goes too, after the write begun before it.
     type(notes, typed);
     notebook.draft().writeNow();
-    QVERIFY(QFile::exists(draft));
     app.dialogs->threeWay = {Answer::No};
     app.window.tableauForm()->patternOption(1)->click();
+    QVERIFY(!notebook.draft().read().ok());
     QVERIFY(!QFile::exists(draft));
     QVERIFY(!notebook.draft().isScheduled());
 }
