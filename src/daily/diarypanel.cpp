@@ -223,8 +223,10 @@ bool DiaryPanel::save()
                                 Dialogs::Icon::None);
         return false;
     }
-    const std::optional<FileState> saved =
-        DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), m_pane->textFileBytes(), m_stored);
+    std::optional<FileState> saved;
+    m_pane->useTextFileBytes([&](QByteArrayView bytes) {
+        saved = DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), bytes, m_stored);
+    });
     if (!saved)
         return false;
     m_stored = *saved;

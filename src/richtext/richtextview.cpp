@@ -203,14 +203,20 @@ QString RichTextView::text() const
     return out;
 }
 
-QByteArray RichTextView::textFileBytes() const
+void RichTextView::useTextFileBytes(const std::function<void(QByteArrayView)>& use) const
 {
-    // Straight from the document's raw text: a long text is not copied once more as text() first.
-    const QString raw = m_edit->document()->toRawText();
-    const qsizetype breakCount = m_breaksDirty ? std::count_if(raw.begin(), raw.end(), isBreak) : qsizetype(m_breaks.size());
-    QByteArray bytes(raw.size() + breakCount + 2, Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : raw) {
+    // Encoded over the document's raw text in place: a character's byte, or a line break's two,
+    // never lie beyond the character's own two bytes, which are read before they are written.
+    // Fresh memory for the bytes would cost more than encoding them. One character more makes room
+    // for the closing CR LF.
+    QString raw = m_edit->document()->toRawText();
+    const qsizetype length = raw.size();
+    raw.resize(length + 1);
+    char* const start = reinterpret_cast<char*>(raw.data());
+    const QChar* in = raw.constData();
+    char* out = start;
+    for (const QChar* end = in + length; in != end; ++in) {
+        const QChar c = *in;
         if (isBreak(c)) {
             *out++ = '\r';
             *out++ = '\n';
@@ -220,8 +226,8 @@ QByteArray RichTextView::textFileBytes() const
         }
     }
     *out++ = '\r';
-    *out = '\n';
-    return bytes;
+    *out++ = '\n';
+    use(QByteArrayView(start, out - start));
 }
 
 void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }

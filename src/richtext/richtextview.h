@@ -70,9 +70,11 @@ public:
 
     // The whole content as plain text, line breaks as CR LF.
     QString text() const;
-    // The bytes of a text file of the whole content: ContentStore::textFileBytes(text()), text() in
-    // Windows-1252 followed by one CR LF, made without text()'s copy of a long text.
-    QByteArray textFileBytes() const;
+    // Hands use the bytes of a text file of the whole content: ContentStore::textFileBytes(text()),
+    // text() in Windows-1252 followed by one CR LF. They are made in the memory of the one copy of
+    // the text taken out of the document, without text()'s copy of a long text and without memory
+    // of their own, and live while use runs.
+    void useTextFileBytes(const std::function<void(QByteArrayView)>& use) const;
     // Replaces the whole content by plain text in the pane's base font; empty text clears it.
     // The caret goes to the start.
     void setText(const QString& text);
