@@ -26,7 +26,7 @@ ContentStore::WriteResult failure(int errorNumber)
 
 // Writes all bytes and puts them on the disk; 0 or the system's error number. A process file-size
 // limit gives EFBIG here (the program does not let the system's signal for it end it).
-int writeAndSync(int fd, const QByteArray& bytes)
+int writeAndSync(int fd, QByteArrayView bytes)
 {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
@@ -200,7 +200,7 @@ QByteArray ContentStore::textFileBytes(const QString& text)
     return Cp1252::encode(text, "\r\n");
 }
 
-ContentStore::WriteResult ContentStore::writeAllBytes(const QString& path, const QByteArray& bytes)
+ContentStore::WriteResult ContentStore::writeAllBytes(const QString& path, QByteArrayView bytes)
 {
     QFileInfo target(path);
     for (int depth = 0; target.isSymLink() && depth < 40; ++depth)

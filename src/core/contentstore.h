@@ -82,7 +82,7 @@ public:
     static QByteArray textFileBytes(const QString& text);
     // The bytes as they are, written the same way. A link in place of the file stands for the file
     // it leads to; a file that may not be written is not replaced.
-    static WriteResult writeAllBytes(const QString& path, const QByteArray& bytes);
+    static WriteResult writeAllBytes(const QString& path, QByteArrayView bytes);
     // The bytes as a new regular file directly in folder, under the first of the names nameFor(1),
     // nameFor(2), … that nothing lies under: no file, folder or link there is replaced or followed.
     // A write that fails leaves nothing behind.

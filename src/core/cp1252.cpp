@@ -12,6 +12,12 @@ constexpr std::array<char16_t, 32> high = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+QChar charFor(char ch)
+{
+    const auto b = static_cast<unsigned char>(ch);
+    return QChar(b >= 0x80 && b <= 0x9F ? high[b - 0x80] : char16_t(b));
+}
+
 } // namespace
 
 namespace Cp1252 {
@@ -20,10 +26,26 @@ QString decode(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        *out++ = QChar(b >= 0x80 && b <= 0x9F ? high[b - 0x80] : char16_t(b));
+    for (const char ch : bytes)
+        *out++ = charFor(ch);
+    return text;
+}
+
+QString decodeLines(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const char* end = bytes.end();
+    for (const char* in = bytes.begin(); in != end; ++in) {
+        if (*in == '\r') {
+            *out++ = u'\n';
+            if (in + 1 != end && in[1] == '\n')
+                ++in;
+        } else {
+            *out++ = charFor(*in);
+        }
     }
+    text.truncate(out - text.constData());
     return text;
 }
 

@@ -9,6 +9,9 @@
 namespace Cp1252 {
 
 QString decode(const QByteArray& bytes);
+// Decoded with every line end (CR LF, a lone CR, a lone LF) one LF, in one pass: a long text is
+// not copied once more to make its line breaks one kind.
+QString decodeLines(QByteArrayView bytes);
 // Characters the code page cannot hold become '?'. The ending follows in the same bytes, so that
 // a long text is not copied once more to add it.
 QByteArray encode(QStringView text, QByteArrayView ending = {});

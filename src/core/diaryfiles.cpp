@@ -61,7 +61,7 @@ FileState diaryState(const ContentStore& content)
     return FileState::of(content.contentPath(diaryPath));
 }
 
-std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
+std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, QByteArrayView bytes,
                                    const std::optional<FileState>& loaded)
 {
     if (loaded && diaryState(content) != *loaded &&

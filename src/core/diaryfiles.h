@@ -37,7 +37,7 @@ QString paneText(QString stored);
 // whole, and tells the user how it went; the state of the diary as written, or nothing when it was
 // not written. With the state of the diary when it was loaded, a diary another program (or a second
 // copy of this one) changed since is only overwritten when the user agrees.
-std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, const QByteArray& bytes,
+std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, QByteArrayView bytes,
                                    const std::optional<FileState>& loaded = {});
 
 // The state of the stored diary now.

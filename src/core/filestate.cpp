@@ -39,13 +39,15 @@ FileState FileState::of(const QString& path)
     FileState state = stat(path);
     if (!state.exists)
         return state;
-    // Read a piece at a time, each piece whole but the last, as of(path, content) cuts it.
+    // Read a piece at a time, each piece whole but the last, as of(path, content) cuts it, into the
+    // same memory each time: a long file takes no fresh memory for each piece.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return state;
+    QByteArray buffer(std::clamp<qint64>(state.size, 1, piece), Qt::Uninitialized);
     size_t hash = 0;
-    for (QByteArray bytes = file.read(piece); !bytes.isEmpty(); bytes = file.read(piece))
-        hash = hashPiece(bytes, hash);
+    for (qint64 got = file.read(buffer.data(), buffer.size()); got > 0; got = file.read(buffer.data(), buffer.size()))
+        hash = hashPiece(QByteArrayView(buffer.constData(), got), hash);
     if (file.error() == QFileDevice::NoError)
         state.hash = QByteArray::number(quint64(hash), 16);
     return state;

@@ -191,15 +191,24 @@ bool DiaryPanel::loadDiary(const PaneFill::Style& style)
     } else {
         if (m_pane->refusesSize(path, file.size()))
             return false;
-        m_pane->expectText(file.size());
+        // Read, decoded and let go of where the pane builds its text, a long diary on another thread.
         // Plain text always, whatever it begins with; the state from the bytes read, not read again.
-        const ReadResult<QByteArray> stored = ContentStore::readAllBytes(path);
-        if (!stored) {
-            qCDebug(contentLog).noquote() << "Diary not opened:" << path << "-" << stored.reason();
+        std::optional<FileState> read;
+        const bool shown = m_pane->readText(
+            file.size(),
+            [path, &read]() -> std::optional<QString> {
+                const ReadResult<QByteArray> stored = ContentStore::readAllBytes(path);
+                if (!stored) {
+                    qCDebug(contentLog).noquote() << "Diary not opened:" << path << "-" << stored.reason();
+                    return std::nullopt;
+                }
+                read = FileState::of(path, *stored);
+                return DiaryFiles::paneText(Cp1252::decodeLines(*stored));
+            },
+            style);
+        if (!shown)
             return false;
-        }
-        m_stored = FileState::of(path, *stored);
-        m_pane->setText({{DiaryFiles::paneText(Cp1252::decode(*stored)), {}}}, style);
+        m_stored = *read;
     }
     m_state = State::Open;
     return true;
@@ -214,8 +223,10 @@ bool DiaryPanel::save()
                                 Dialogs::Icon::None);
         return false;
     }
-    const std::optional<FileState> saved =
-        DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), m_pane->textFileBytes(), m_stored);
+    std::optional<FileState> saved;
+    m_pane->useTextFileBytes([&](QByteArrayView bytes) {
+        saved = DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), bytes, m_stored);
+    });
     if (!saved)
         return false;
     m_stored = *saved;

@@ -130,13 +130,15 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
 }
 
-void RichTextView::buildAside(std::function<void(QTextDocument&)> fill)
+void RichTextView::buildAside(std::function<void(QTextDocument&)> fill) { adopt(buildApart(std::move(fill))); }
+
+std::unique_ptr<QTextDocument> RichTextView::buildApart(std::function<void(QTextDocument&)> fill)
 {
     // The plain editor makes a layout object for every paragraph when it takes a document; made
     // along with the text on the other thread, they are only cleared here. A page layout's
     // writing direction is settled there too, before anything is laid out.
     const bool plain = m_edit->kind() == PaneEditor::Kind::OneStyle;
-    adopt(AsideBuild::build(
+    return AsideBuild::build(
         *m_edit->document(),
         [fill = std::move(fill), plain](QTextDocument& d) {
             fill(d);
@@ -146,7 +148,7 @@ void RichTextView::buildAside(std::function<void(QTextDocument&)> fill)
             else
                 WritingDirection::settle(d);
         },
-        *this));
+        *this);
 }
 
 void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
@@ -201,14 +203,20 @@ QString RichTextView::text() const
     return out;
 }
 
-QByteArray RichTextView::textFileBytes() const
+void RichTextView::useTextFileBytes(const std::function<void(QByteArrayView)>& use) const
 {
-    // Straight from the document's raw text: a long text is not copied once more as text() first.
-    const QString raw = m_edit->document()->toRawText();
-    const qsizetype breakCount = m_breaksDirty ? std::count_if(raw.begin(), raw.end(), isBreak) : qsizetype(m_breaks.size());
-    QByteArray bytes(raw.size() + breakCount + 2, Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : raw) {
+    // Encoded over the document's raw text in place: a character's byte, or a line break's two,
+    // never lie beyond the character's own two bytes, which are read before they are written.
+    // Fresh memory for the bytes would cost more than encoding them. One character more makes room
+    // for the closing CR LF.
+    QString raw = m_edit->document()->toRawText();
+    const qsizetype length = raw.size();
+    raw.resize(length + 1);
+    char* const start = reinterpret_cast<char*>(raw.data());
+    const QChar* in = raw.constData();
+    char* out = start;
+    for (const QChar* end = in + length; in != end; ++in) {
+        const QChar c = *in;
         if (isBreak(c)) {
             *out++ = '\r';
             *out++ = '\n';
@@ -218,8 +226,8 @@ QByteArray RichTextView::textFileBytes() const
         }
     }
     *out++ = '\r';
-    *out = '\n';
-    return bytes;
+    *out++ = '\n';
+    use(QByteArrayView(start, out - start));
 }
 
 void RichTextView::setText(const QString& text) { setText({{text, QTextCharFormat()}}); }
@@ -245,6 +253,41 @@ void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
     }
     m_breaksDirty = true;
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
+}
+
+bool RichTextView::readText(qint64 bytes, std::function<std::optional<QString>()> read, const Style& style)
+{
+    if (bytes < busyFileBytes) {
+        std::optional<QString> text = read();
+        if (text)
+            setText({{std::move(*text), QTextCharFormat()}}, style);
+        return bool(text);
+    }
+    const bool modified = isModified();
+    bool filled = false;
+    {
+        Batch batch(*this);
+        expectText(bytes);
+        // The text is read, filled in and let go of on the other thread; only the document comes back.
+        std::unique_ptr<QTextDocument> built = buildApart([&filled, read = std::move(read), style](QTextDocument& d) {
+            std::optional<QString> text = read();
+            if (!text)
+                return;
+            const Run run{std::move(*text), QTextCharFormat()};
+            text.reset();
+            PaneFill::fillRuns(d, {&run, 1}, style);
+            filled = true;
+        });
+        if (filled) {
+            adopt(std::move(built));
+            m_breaksDirty = true;
+            m_edit->setTextCursor(QTextCursor(m_edit->document()));
+        }
+    }
+    // The batch alone marks a formatted pane's text changed; nothing was.
+    if (!filled)
+        setModified(modified);
+    return filled;
 }
 
 int RichTextView::textLength() const

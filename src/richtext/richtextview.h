@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -69,9 +70,11 @@ public:
 
     // The whole content as plain text, line breaks as CR LF.
     QString text() const;
-    // The bytes of a text file of the whole content: ContentStore::textFileBytes(text()), text() in
-    // Windows-1252 followed by one CR LF, made without text()'s copy of a long text.
-    QByteArray textFileBytes() const;
+    // Hands use the bytes of a text file of the whole content: ContentStore::textFileBytes(text()),
+    // text() in Windows-1252 followed by one CR LF. They are made in the memory of the one copy of
+    // the text taken out of the document, without text()'s copy of a long text and without memory
+    // of their own, and live while use runs.
+    void useTextFileBytes(const std::function<void(QByteArrayView)>& use) const;
     // Replaces the whole content by plain text in the pane's base font; empty text clears it.
     // The caret goes to the start.
     void setText(const QString& text);
@@ -84,6 +87,11 @@ public:
     // As setText, with the style merged into each run's format and set on every paragraph. A text
     // of busyFileBytes characters or more goes in as a long file does with loadFile.
     void setText(std::initializer_list<Run> runs, const Style& style);
+    // As setText with the style, for the text read gives: read reads a file of that many bytes and
+    // gives its plain text, or nothing when the file cannot be read, which leaves the pane as it
+    // was and returns false. From busyFileBytes on, read runs on another thread along with the
+    // filling, as a long file's reading does with loadFile: it touches nothing of the window's.
+    bool readText(qint64 bytes, std::function<std::optional<QString>()> read, const Style& style);
     int textLength() const;
     // The whole content as one RTF document.
     QByteArray textRtf() const;
@@ -190,6 +198,8 @@ private:
     void put(const QString& path, const QByteArray& data, const Style* style);
     // Fills the pane's next document on another thread (see AsideBuild) and puts it in place.
     void buildAside(std::function<void(QTextDocument&)> fill);
+    // The same, the document not yet in place.
+    std::unique_ptr<QTextDocument> buildApart(std::function<void(QTextDocument&)> fill);
     // The built document takes the place of the pane's, within the batches that are open.
     void adopt(std::unique_ptr<QTextDocument> built);
     void connectDocument();

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void writeAppendsOneLineBreak_data();
     void writeAppendsOneLineBreak();
     void everyByteSurvivesReadAndWrite();
+    void decodedLinesEndInOneLineFeed_data();
+    void decodedLinesEndInOneLineFeed();
     void failedWriteKeepsTheFormerFileAndReportsTheError();
     void dateTimeStamp();
     void randomValuesStayInRange();
@@ -196,6 +198,27 @@ void TestDeck::writeAppendsOneLineBreak()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
+}
+
+void TestDeck::decodedLinesEndInOneLineFeed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n";
+    QTest::newRow("lone CR and lone LF") << QByteArray("a\rb\nc") << "a\nb\nc";
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << "a\n\nb";
+    QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << "a\n\nb";
+    QTest::newRow("CR at the very end") << QByteArray("a\r") << "a\n";
+    QTest::newRow("code page") << QByteArray("Gr\xfc\xdf" "e \x80\x81\x9f\r\n") << "Grüße €\u0081Ÿ\n";
+}
+
+// What a text pane holds of a plain text file, in one pass.
+void TestDeck::decodedLinesEndInOneLineFeed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(Cp1252::decodeLines(bytes), text);
 }
 
 void TestDeck::everyByteSurvivesReadAndWrite()

@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void diaryAtLoad();
     void openButton();
     void lockedSaveWritesNothing();
+    void diaryThatCannotBeReadStaysLocked();
     void openSaveWritesThePlainText();
     void stampReplacesTheSelection_data();
     void stampReplacesTheSelection();
@@ -468,6 +470,27 @@ void TestDailyCard::lockedSaveWritesNothing()
     app.button("Com_speichern")->click();
     QCOMPARE(diary->state(), DiaryPanel::State::Locked);
     QCOMPARE(app.storedBytes(), storedDiary);
+}
+
+// A diary that is there but cannot be read (a folder in its place) is not opened: the pane keeps
+// what it holds and saving writes nothing in its place.
+void TestDailyCard::diaryThatCannotBeReadStaysLocked()
+{
+    App app;
+    app.content.remove(DiaryFiles::diaryPath);
+    const QString path = app.content.path(DiaryFiles::diaryPath);
+    QVERIFY(QDir().mkpath(path));
+    DiaryPanel* diary = app.open()->diary();
+    QCOMPARE(diary->state(), DiaryPanel::State::Locked);
+    QCOMPARE(diary->pane()->text(), notice);
+    app.button("Com_oeffnen")->click();
+    QCOMPARE(app.dialogs->shown.last().text, QStringLiteral("Passwort ist richtig. Tagebuch wird geöffnet."));
+    QCOMPARE(diary->state(), DiaryPanel::State::Locked);
+    QCOMPARE(diary->pane()->text(), notice);
+    QVERIFY(!diary->hasUnsavedText());
+    app.button("Com_speichern")->click();
+    QVERIFY(app.dialogs->shown.last().text.contains(QStringLiteral("nicht gespeichert")));
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 void TestDailyCard::openSaveWritesThePlainText()

@@ -4,6 +4,8 @@
 #include "testsupport/fixtures.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QThread>
 #include <QTest>
 #include <QTextLayout>
 #include <QTextBlock>
@@ -22,6 +24,8 @@ QTextCharFormat formatAt(const RichTextView& view, int documentPosition)
 
 } // namespace
 
+Q_DECLARE_METATYPE(PaneEditor::Kind)
+
 class TestRichTextView : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -34,6 +38,8 @@ private Q_SLOTS:
     void loadFile_data();
     void loadFile();
     void missingFileKeepsTheContent();
+    void readTextFillsOrKeepsThePane_data();
+    void readTextFillsOrKeepsThePane();
     void plainTextComesInTheBaseFont();
     void footerPresetAppendsOnce();
     void newTextDropsTheCaretFormat();
@@ -166,6 +172,63 @@ void TestRichTextView::missingFileKeepsTheContent()
     QVERIFY(!view.loadFile(content.path(QStringLiteral("\\texte\\fehlt.rtf"))));
     QCOMPARE(view.text(), QStringLiteral("bleibt"));
     QCOMPARE(view.fileName(), QString());
+}
+
+void TestRichTextView::readTextFillsOrKeepsThePane_data()
+{
+    QTest::addColumn<PaneEditor::Kind>("kind");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("readable");
+    for (const auto kind : {PaneEditor::Kind::Formatted, PaneEditor::Kind::OneStyle}) {
+        const char* name = kind == PaneEditor::Kind::OneStyle ? "one style" : "formatted";
+        QTest::addRow("%s, short", name) << kind << 3 << true;
+        QTest::addRow("%s, long", name) << kind << 20000 << true;
+        QTest::addRow("%s, short, cannot be read", name) << kind << 3 << false;
+        QTest::addRow("%s, long, cannot be read", name) << kind << 20000 << false;
+    }
+}
+
+// A long text is read on another thread, a short one at once; either comes in the style with the
+// caret at the start. A text that cannot be read (a file gone or unreadable by then) leaves the
+// pane as it was, wherever it was read, and the pointer as it was.
+void TestRichTextView::readTextFillsOrKeepsThePane()
+{
+    QFETCH(PaneEditor::Kind, kind);
+    QFETCH(int, lines);
+    QFETCH(bool, readable);
+    const QString line = QStringLiteral("Eintrag über den Tag\n");
+    const qint64 bytes = qint64(line.size()) * lines;
+    const bool aside = bytes >= RichTextView::busyFileBytes;
+    QCOMPARE(aside, lines > 3);
+
+    RichTextView view(nullptr, kind);
+    view.setText(QStringLiteral("bleibt"));
+    view.setModified(false);
+    RichTextView::Style style;
+    style.characters.setForeground(QColor(17, 34, 117));
+    QThread* readOn = nullptr;
+    const bool read = view.readText(
+        bytes,
+        [&]() -> std::optional<QString> {
+            readOn = QThread::currentThread();
+            if (!readable)
+                return std::nullopt;
+            return line.repeated(lines);
+        },
+        style);
+    QCOMPARE(read, readable);
+    QVERIFY(readOn);
+    QCOMPARE(readOn != QThread::currentThread(), aside);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    if (!readable) {
+        QCOMPARE(view.text(), QStringLiteral("bleibt"));
+        QVERIFY(!view.isModified());
+        return;
+    }
+    QCOMPARE(view.document()->blockCount(), lines + 1);
+    QCOMPARE(view.text(), QString(line.repeated(lines)).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    QCOMPARE(view.selStart(), 0);
+    QCOMPARE(formatAt(view, view.document()->characterCount() - 2).foreground().color(), QColor(17, 34, 117));
 }
 
 void TestRichTextView::plainTextComesInTheBaseFont()
