@@ -56,9 +56,9 @@ QImage painted(BackgroundPicture& picture, const QRect& shown, QSize canvasSize)
 }
 
 // Within a step or two of the gradient in every channel.
-bool close(QRgb a, QRgb b)
+bool close(QRgb a, QRgb b, int by = 2)
 {
-    return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 && qAbs(qBlue(a) - qBlue(b)) <= 2;
+    return qAbs(qRed(a) - qRed(b)) <= by && qAbs(qGreen(a) - qGreen(b)) <= by && qAbs(qBlue(a) - qBlue(b)) <= by;
 }
 
 } // namespace
@@ -178,9 +178,7 @@ void TestBackgroundPicture::givenUpPixelsLeaveASmallCopyToStandIn()
     // At once a copy an eighth of the size stands in, blurred but in place, while the pixels are
     // decoded again on the other thread; then the window shows what it showed before.
     QVERIFY(!paint());
-    const QRgb standIn = canvas.pixel(100, 50);
-    QVERIFY2(qAbs(qRed(standIn) - 100) <= 8 && qAbs(qGreen(standIn) - 50) <= 8,
-             qPrintable(QColor(standIn).name()));
+    QVERIFY2(close(canvas.pixel(100, 50), source.pixel(100, 50), 8), qPrintable(QColor(canvas.pixel(100, 50)).name()));
     QTRY_VERIFY(picture.decoded());
     QVERIFY(paint());
     QCOMPARE(canvas, direct);
