@@ -1,5 +1,7 @@
 #include "host/backgroundpicture.h"
 
+#include "host/jpegpart.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -21,17 +23,22 @@ qint64 bytesOf(const QRect& area, qreal ratio)
 }
 
 // The part of the picture under area, given in device-independent pixels of the picture's size,
-// decoded for the zoom into the buffer when it has the part's size.
+// decoded for the zoom into the buffer when it has the part's size. A JPEG is decoded at the
+// smallest eighth of its size that still covers the zoomed part, and scaled smoothly from there.
 QImage readPart(const PictureFile::Source& source, const QRect& area, double zoom, QImage buffer)
 {
     const int ratio = qRound(source.ratio);
     const qreal output = outputRatio(source, zoom);
-    QImageReader reader(source.file);
-    reader.setClipRect(QRect(area.topLeft() * ratio, area.size() * ratio));
-    if (output != ratio)
-        reader.setScaledSize((QSizeF(area.size()) * output).toSize());
-    if (!reader.read(&buffer))
-        return {};
+    const QRect inFile(area.topLeft() * ratio, area.size() * ratio);
+    const QSize shown = output != ratio ? (QSizeF(area.size()) * output).toSize() : inFile.size();
+    if (!JpegPart::read(source.file, inFile, shown, &buffer)) {
+        QImageReader reader(source.file);
+        reader.setClipRect(inFile);
+        if (shown != inFile.size())
+            reader.setScaledSize(shown);
+        if (!reader.read(&buffer))
+            return {};
+    }
     buffer.setDevicePixelRatio(output / zoom);
     return buffer;
 }

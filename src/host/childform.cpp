@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
     : QWidget(parent), m_host(host), m_background(host.backgrounds()), m_design(Twips::size(widthTwips, heightTwips))
@@ -25,11 +26,19 @@ bool ChildForm::setBackgroundPicture(const QString& path)
 {
     if (!m_background.load(path))
         return false;
+    // A window still being made is fitted to its room right after: it is decoded then, at the zoom
+    // it shows.
+    if (m_fitted)
+        prefetchBackground();
+    update();
+    return true;
+}
+
+void ChildForm::prefetchBackground()
+{
     // A window shows at most a screenful, from the top-left corner when it opens.
     if (const QScreen* shownOn = screen())
         m_background.prefetch(QRect(QPoint(0, 0), shownOn->availableSize()), m_zoom);
-    update();
-    return true;
 }
 
 void ChildForm::setBackgroundColor(const QColor& color)
@@ -40,8 +49,12 @@ void ChildForm::setBackgroundColor(const QColor& color)
 
 void ChildForm::setZoom(double factor)
 {
-    if (factor == m_zoom)
+    const bool first = !std::exchange(m_fitted, true);
+    if (factor == m_zoom) {
+        if (first)
+            prefetchBackground();
         return;
+    }
     m_zoom = factor;
     setMinimumSize((QSizeF(m_design) * factor).toSize());
     resize(size().expandedTo(minimumSize()));
@@ -55,6 +68,8 @@ void ChildForm::setZoom(double factor)
     for (PictureBox* box : findChildren<PictureBox*>())
         box->setZoom(factor);
     zoomChanged();
+    if (first)
+        prefetchBackground();
     update();
 }
 

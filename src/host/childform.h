@@ -61,6 +61,8 @@ private:
     };
     Control& control(QWidget* widget);
     void show(const Control& control) const;
+    // Starts decoding the part of the background the window shows when it opens.
+    void prefetchBackground();
     // Paints again once the background's new size is decoded.
     void awaitBackground();
 
@@ -69,6 +71,7 @@ private:
     QColor m_backColor = Style::houseRed;
     QSize m_design;
     double m_zoom = 1.0;
+    bool m_fitted = false; // given its zoom once
     bool m_awaitingBackground = false;
     std::vector<Control> m_controls;
 };

@@ -1,0 +1,160 @@
+#include "host/jpegpart.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
+#include <cstring>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the
+// step that was running. Only plain data lives in the frames it jumps over and into.
+struct ErrorExit {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void leave(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorExit*>(info->err)->jump, 1); }
+
+// Warnings about damaged data are not written out; the decoder goes on with what it has, as the
+// toolkit's reader does.
+void keepQuiet(j_common_ptr) {}
+
+// The part of the reduced picture to keep, in its pixels.
+struct Kept {
+    JDIMENSION left, top, width, height;
+};
+
+// Reads the header and sets the decoder to n/8 of the picture's size, four bytes a pixel in the
+// order of RGB32.
+bool start(jpeg_decompress_struct* info, ErrorExit* error, int eighths)
+{
+    if (setjmp(error->jump))
+        return false;
+    if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    // Four-channel pictures (CMYK) are left to the toolkit's reader, which knows their inversions.
+    if (info->jpeg_color_space != JCS_GRAYSCALE && info->jpeg_color_space != JCS_YCbCr &&
+        info->jpeg_color_space != JCS_RGB)
+        return false;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    info->out_color_space = JCS_EXT_BGRX;
+#else
+    info->out_color_space = JCS_EXT_XRGB;
+#endif
+    info->scale_num = unsigned(eighths);
+    info->scale_denom = 8;
+    jpeg_calc_output_dimensions(info);
+    return true;
+}
+
+// Decodes the rows down to the kept part's bottom into row, one at a time, and copies the kept
+// columns into the image's lines.
+bool decodeRows(jpeg_decompress_struct* info, ErrorExit* error, const Kept* kept, JSAMPLE* row, uchar* lines,
+                qsizetype bytesPerLine)
+{
+    if (setjmp(error->jump))
+        return false;
+    jpeg_start_decompress(info);
+    for (JDIMENSION y = 0; y < kept->top + kept->height; ++y) {
+        JSAMPROW rows[] = {row};
+        if (jpeg_read_scanlines(info, rows, 1) != 1)
+            return false;
+        if (y >= kept->top)
+            std::memcpy(lines + (y - kept->top) * bytesPerLine, row + kept->left * 4, kept->width * 4);
+    }
+    jpeg_abort_decompress(info); // the rows below the part are not needed
+    return true;
+}
+
+// Decodes the part (in the picture's own pixels) at n/8 of the picture's size into image, reusing
+// its memory where it has that size; the part's far edges are rounded up to whole pixels there.
+bool decode(const QString& file, const QRect& part, int n, QImage* image)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || part.isEmpty() || part.x() < 0 || part.y() < 0)
+        return false;
+    // Mapped where the file allows it (a file on disk, a picture stored in the program uncompressed).
+    QByteArray copy;
+    const uchar* bytes = in.map(0, in.size());
+    if (!bytes) {
+        copy = in.readAll();
+        bytes = reinterpret_cast<const uchar*>(copy.constData());
+    }
+    const qint64 size = bytes ? in.size() : 0;
+    if (size < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF)
+        return false;
+
+    jpeg_decompress_struct info{};
+    ErrorExit error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = leave;
+    error.manager.output_message = keepQuiet;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+
+    bool done = false;
+    if (start(&info, &error, n)) {
+        const auto reduced = [n](int v) { return JDIMENSION((qint64(v) * n + 7) / 8); };
+        const JDIMENSION left = reduced(part.x());
+        const JDIMENSION top = reduced(part.y());
+        const JDIMENSION right = std::min(reduced(part.x() + part.width()), info.output_width);
+        const JDIMENSION bottom = std::min(reduced(part.y() + part.height()), info.output_height);
+        if (right > left && bottom > top) {
+            const Kept kept{left, top, right - left, bottom - top};
+            const QSize wanted(int(kept.width), int(kept.height));
+            if (image->size() != wanted || image->format() != QImage::Format_RGB32 || !image->isDetached()) {
+                *image = QImage(); // the old memory goes before the new is taken
+                *image = QImage(wanted, QImage::Format_RGB32);
+            }
+            std::vector<JSAMPLE> row(size_t(info.output_width) * 4);
+            done = !image->isNull() &&
+                   decodeRows(&info, &error, &kept, row.data(), image->bits(), image->bytesPerLine());
+        }
+    }
+    jpeg_destroy_decompress(&info);
+    if (!done)
+        *image = QImage();
+    return done;
+}
+
+} // namespace
+
+namespace JpegPart {
+
+int eighths(const QRect& part, QSize atLeast)
+{
+    for (int n = 1; n < 8; ++n) {
+        const bool covers = qint64(part.width()) * n >= qint64(atLeast.width()) * 8 &&
+                            qint64(part.height()) * n >= qint64(atLeast.height()) * 8;
+        const bool whole = part.x() * n % 8 == 0 && part.y() * n % 8 == 0;
+        if (covers && whole)
+            return n;
+    }
+    return 8;
+}
+
+bool read(const QString& file, const QRect& part, QSize shown, QImage* image)
+{
+    const int n = eighths(part, shown);
+    if (!decode(file, part, n, image))
+        return false;
+    if (image->size() == shown)
+        return true;
+    // The part ends within the reduced picture's last pixels: scaled as the part is, and cut.
+    const QSizeF reduced = QSizeF(part.size()) * n / 8.0;
+    const QSize scaled(std::max(shown.width(), qRound(image->width() * shown.width() / reduced.width())),
+                       std::max(shown.height(), qRound(image->height() * shown.height() / reduced.height())));
+    *image = image->scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled != shown)
+        *image = image->copy(QRect(QPoint(0, 0), shown));
+    return true;
+}
+
+} // namespace JpegPart
