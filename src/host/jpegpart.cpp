@@ -145,15 +145,9 @@ bool read(const QString& file, const QRect& part, QSize shown, QImage* image)
     const int n = eighths(part, shown);
     if (!decode(file, part, n, image))
         return false;
-    if (image->size() == shown)
-        return true;
-    // The part ends within the reduced picture's last pixels: scaled as the part is, and cut.
-    const QSizeF reduced = QSizeF(part.size()) * n / 8.0;
-    const QSize scaled(std::max(shown.width(), qRound(image->width() * shown.width() / reduced.width())),
-                       std::max(shown.height(), qRound(image->height() * shown.height() / reduced.height())));
-    *image = image->scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (scaled != shown)
-        *image = image->copy(QRect(QPoint(0, 0), shown));
+    // The part's far edges, rounded up in the reduced picture, stretch it by less than a pixel.
+    if (image->size() != shown)
+        *image = image->scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return true;
 }
 
