@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <utility>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
     : QWidget(parent), m_host(host), m_background(host.backgrounds()), m_design(Twips::size(widthTwips, heightTwips))
@@ -26,8 +25,8 @@ bool ChildForm::setBackgroundPicture(const QString& path)
 {
     if (!m_background.load(path))
         return false;
-    // A window still being made is fitted to its room right after: it is decoded then, at the zoom
-    // it shows.
+    // A window still being made is fitted to the room it opens in right after: it is decoded then,
+    // at the zoom it shows.
     if (m_fitted)
         prefetchBackground();
     update();
@@ -49,12 +48,8 @@ void ChildForm::setBackgroundColor(const QColor& color)
 
 void ChildForm::setZoom(double factor)
 {
-    const bool first = !std::exchange(m_fitted, true);
-    if (factor == m_zoom) {
-        if (first)
-            prefetchBackground();
+    if (factor == m_zoom)
         return;
-    }
     m_zoom = factor;
     setMinimumSize((QSizeF(m_design) * factor).toSize());
     resize(size().expandedTo(minimumSize()));
@@ -68,9 +63,13 @@ void ChildForm::setZoom(double factor)
     for (PictureBox* box : findChildren<PictureBox*>())
         box->setZoom(factor);
     zoomChanged();
-    if (first)
-        prefetchBackground();
     update();
+}
+
+void ChildForm::setFitted()
+{
+    m_fitted = true;
+    prefetchBackground();
 }
 
 ChildForm::Control& ChildForm::control(QWidget* widget)

@@ -41,6 +41,9 @@ public:
     double zoom() const { return m_zoom; }
     // Shows the window at factor times its design size.
     void setZoom(double factor);
+    // The window has the zoom of the room it opens in: from now on its background is decoded ahead
+    // on another thread, starting now.
+    void setFitted();
 
     // Places a control (relative to its parent) at a rectangle in twips, now and at every zoom.
     void place(QWidget* control, const QRectF& twips);
@@ -71,7 +74,7 @@ private:
     QColor m_backColor = Style::houseRed;
     QSize m_design;
     double m_zoom = 1.0;
-    bool m_fitted = false; // given its zoom once
+    bool m_fitted = false; // zoomed for the room it opens in
     bool m_awaitingBackground = false;
     std::vector<Control> m_controls;
 };

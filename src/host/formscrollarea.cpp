@@ -24,8 +24,10 @@ void FormScrollArea::setChoice(const ZoomChoice& choice)
 
 void FormScrollArea::fitInto(QSize room)
 {
-    if (ChildForm* form = this->form())
+    if (ChildForm* form = this->form()) {
         form->setZoom(m_choice.factor(form->designSize(), room));
+        form->setFitted();
+    }
 }
 
 void FormScrollArea::setCovered(bool covered)

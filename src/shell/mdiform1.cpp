@@ -282,12 +282,17 @@ template <class Form> Form* MDIForm1::touch(QPointer<QMdiSubWindow>& slot)
     return form;
 }
 
-void MDIForm1::openWindow(QWidget* form, int heightTwips, int widthTwips)
+void MDIForm1::sizeForWindow(int heightTwips, int widthTwips)
 {
     if (!isMaximized()) {
         const QSize frameExtra = frameGeometry().size() - size();
         resize(fitToScreen(Twips::size(widthTwips, heightTwips)) - frameExtra);
     }
+}
+
+void MDIForm1::openWindow(QWidget* form, int heightTwips, int widthTwips)
+{
+    sizeForWindow(heightTwips, widthTwips);
     QMdiSubWindow* sub = subWindowOf(form);
     if (!sub)
         return;
@@ -362,6 +367,7 @@ void MDIForm1::closeChild(QWidget* form)
 
 void MDIForm1::showCard(const QString& picturePath, const QString& textPath)
 {
+    sizeForWindow(standardHeight, standardWidth);
     Form_einzelkarte* view = touch<Form_einzelkarte>(m_cardView);
     view->fill(m_content.contentPath(picturePath), m_content.contentPath(textPath));
     openWindow(view, standardHeight, standardWidth);
@@ -374,6 +380,7 @@ void MDIForm1::showCardNumber(int n)
 
 void MDIForm1::showCombinations(int n)
 {
+    sizeForWindow(standardHeight, standardWidth);
     Form_kombi* view = touch<Form_kombi>(m_combinations);
     view->fill(m_content.contentPath(ContentStore::cardPicturePath(ImageSet::Large, n)),
                CombinationPage::read(m_content, n));
@@ -416,11 +423,13 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 
 void MDIForm1::openDailyCard()
 {
+    sizeForWindow(standardHeight, standardWidth);
     openWindow(touch<Form_tageskarte>(m_dailyCard), standardHeight, standardWidth);
 }
 
 void MDIForm1::openThreeCards()
 {
+    sizeForWindow(readingHeight, readingWidth);
     Form_kartenlegen* form = touch<Form_kartenlegen>(m_threeCards);
     form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-3karten.jpg")));
     ReadingPane::show(*form->pane(), m_content.contentPath(QStringLiteral("\\texte\\legemuster-3karten.rtf")));
@@ -429,6 +438,7 @@ void MDIForm1::openThreeCards()
 
 void MDIForm1::openSmallCross()
 {
+    sizeForWindow(readingHeight, readingWidth);
     Form_kleineskreuz* form = touch<Form_kleineskreuz>(m_smallCross);
     form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-kleineskreuz.jpg")));
     ReadingPane::show(*form->pane(),
@@ -438,6 +448,7 @@ void MDIForm1::openSmallCross()
 
 void MDIForm1::openTableau()
 {
+    sizeForWindow(standardHeight, standardWidth);
     Form_tafel* form = touch<Form_tafel>(m_tableau);
     form->setBackgroundPicture(m_content.contentPath(QStringLiteral("\\grafik\\holz-tafel.jpg")));
     form->showIntroduction();

@@ -50,6 +50,9 @@ public:
     // The shared opening rule: outer size of the main window in twips when it is not maximized,
     // then the child maximized and focused.
     void openWindow(QWidget* form, int heightTwips, int widthTwips);
+    // Its first step alone: taken before a window is made or filled, so that the window is fitted
+    // to the room it will show in, and its texts and background are made once, at that zoom.
+    void sizeForWindow(int heightTwips, int widthTwips);
 
     void showCardNumber(int n);
     // The combination view of card n: its large picture beside the page of its combination texts.
