@@ -117,7 +117,7 @@ void BackgroundPicture::startDecode(const QRect& area, double zoom)
     const PictureFile::Source& source = sourceAt(zoom);
     m_pending = {}; // done, or it waits for it
     m_pendingRatio = outputRatio(source, zoom);
-    m_budget.makeRoom(bytesOf(area, m_pendingRatio));
+    m_budget.makeRoom(bytesOf(area, m_pendingRatio), this);
     m_pendingArea = area;
     m_pendingZoom = zoom;
     m_pending = std::async(std::launch::async, readPart, source, area, zoom, m_budget.takeSpare());
@@ -176,7 +176,7 @@ void BackgroundPicture::decode(const QRect& area, double zoom)
 {
     m_budget.keepSpare(release());
     const PictureFile::Source& source = sourceAt(zoom);
-    m_budget.makeRoom(bytesOf(area, outputRatio(source, zoom)));
+    m_budget.makeRoom(bytesOf(area, outputRatio(source, zoom)), this);
     keep(readPart(source, area, zoom, m_budget.takeSpare()), area, zoom);
 }
 

@@ -33,14 +33,18 @@ void PictureBudget::forget(BackgroundPicture* picture)
     std::erase(m_recent, picture);
 }
 
-void PictureBudget::makeRoom(qint64 bytes)
+void PictureBudget::makeRoom(qint64 bytes, const BackgroundPicture* asking)
 {
     qint64 total = bytes;
     for (const BackgroundPicture* picture : m_recent)
         total += picture->heldBytes();
     const qint64 budget = 2 * screenfulBytes();
-    while (total > budget && !m_recent.empty()) {
-        BackgroundPicture* oldest = m_recent.back();
+    // Nor those still being decoded: the window's thread would wait for them.
+    std::vector<BackgroundPicture*> others = m_recent;
+    std::erase_if(others, [asking](const BackgroundPicture* p) { return p == asking || !p->decoded(); });
+    while (total > budget && !others.empty()) {
+        BackgroundPicture* oldest = others.back();
+        others.pop_back();
         total -= oldest->heldBytes();
         m_spare = oldest->giveUp(); // forgets it
     }

@@ -22,8 +22,10 @@ public:
     void painted(BackgroundPicture* picture);
     // The picture holds no pixels any more, or is gone.
     void forget(BackgroundPicture* picture);
-    // Drops the pixels painted longest ago until they and bytes more fit.
-    void makeRoom(qint64 bytes);
+    // Drops the pixels painted longest ago until they and bytes more fit; never those of the
+    // picture asking, whose pixels stand in while it decodes another size, nor those of a picture
+    // whose decode is still under way.
+    void makeRoom(qint64 bytes, const BackgroundPicture* asking);
 
     // The pixels a decode may reuse; empty when none were dropped since.
     QImage takeSpare() { return std::exchange(m_spare, QImage()); }

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void keepsItsPictureWhenAFileIsNone();
     void readsTheFileAnewOnlyWhenItChanged();
     void aZoomStepShowsWhatIsDecodedUntilTheNewSize();
+    void aZoomStepBeyondTheBudgetKeepsWhatStandsIn();
     void givenUpPixelsLeaveASmallCopyToStandIn();
 };
 
@@ -246,6 +247,36 @@ void TestBackgroundPicture::aZoomStepShowsWhatIsDecodedUntilTheNewSize()
     QVERIFY(paintAt(2.0));
     QCOMPARE(picture.decodedBytes(), ownSize * 4);
     QVERIFY(close(canvas.pixel(301, 151), source.pixel(150, 75)));
+}
+
+void TestBackgroundPicture::aZoomStepBeyondTheBudgetKeepsWhatStandsIn()
+{
+    if (QGuiApplication::screens().size() != 1)
+        QSKIP("the budget is two screenfuls: this test counts on one screen");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+    ContentFixture content;
+    const QImage source = writeGradient(content, screenSize);
+    const QRect whole(QPoint(0, 0), screenSize);
+    PictureBudget budget;
+    BackgroundPicture picture(budget), other(budget);
+    QVERIFY(picture.load(content.path(name)));
+    QVERIFY(other.load(content.path(name)));
+    painted(picture, whole, QSize(1, 1));
+    painted(other, whole, QSize(1, 1));
+
+    // The window painted longest ago zooms to twice its size, four screenfuls: the other window
+    // gives its pixels up, its own stand in while the new size is decoded.
+    QImage canvas(screenSize, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        QVERIFY(!picture.paint(painter, whole, 2.0));
+    }
+    QCOMPARE(other.decodedArea(), QRect());
+    QCOMPARE(picture.decodedArea(), whole);
+    QVERIFY(close(canvas.pixel(301, 151), source.pixel(150, 75)));
+    QTRY_VERIFY(picture.decoded());
 }
 
 QTEST_MAIN(TestBackgroundPicture)
