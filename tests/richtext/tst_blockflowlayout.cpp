@@ -1,5 +1,8 @@
+#include "core/textzoom.h"
 #include "richtext/blockflowlayout.h"
 #include "richtext/blockheights.h"
+#include "richtext/richtextview.h"
+#include "richtext/writingdirection.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -288,6 +291,7 @@ private Q_SLOTS:
     void showsWhatTheToolkitShows();
     void handsTablesToTheToolkit();
     void laysOutALongTextInSlices();
+    void formattedPanesUseIt();
 
 private:
     // Both panes alike: pictures at three scroll positions, the whole text drawn with a caret and
@@ -349,6 +353,18 @@ void TestBlockFlowLayout::showsWhatTheToolkitShows_data()
     QTest::newRow("right to left") << Build(rightToLeft) << pane;
     QTest::newRow("long words") << Build(longWords) << QSize(200, 200);
     QTest::newRow("empty") << Build([](QTextCursor&) {}) << pane;
+    QTest::newRow("zoomed lists") << Build([](QTextCursor& c) {
+        lists(c);
+        TextZoom::apply(*c.document(), 1.37);
+    }) << pane;
+    QTest::newRow("zoomed margins") << Build([](QTextCursor& c) {
+        indentsAndMargins(c);
+        TextZoom::apply(*c.document(), 0.8);
+    }) << pane;
+    QTest::newRow("left to right throughout") << Build([](QTextCursor& c) {
+        notebook(c, 50);
+        WritingDirection::settle(*c.document());
+    }) << pane;
     QTest::newRow("document margin") << Build([](QTextCursor& c) {
         c.document()->setDocumentMargin(17.5);
         c.document()->setIndentWidth(23);
@@ -495,6 +511,25 @@ void TestBlockFlowLayout::laysOutALongTextInSlices()
     QTextCursor theirEnd(&theirs.document());
     theirEnd.movePosition(QTextCursor::End);
     QCOMPARE(ours.edit.cursorRect(end), theirs.edit.cursorRect(theirEnd));
+}
+
+void TestBlockFlowLayout::formattedPanesUseIt()
+{
+    const auto usesIt = [](const RichTextView& view) {
+        return qobject_cast<const BlockFlowLayout*>(view.document()->documentLayout()) != nullptr;
+    };
+    RichTextView view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(usesIt(view));
+    // A long text comes in a document built on another thread, which takes the same layout.
+    QString longText;
+    for (int i = 0; longText.size() < RichTextView::busyFileBytes; ++i)
+        longText += sentence(i) + u'\n';
+    view.setText(longText);
+    QVERIFY(usesIt(view));
+    RichTextView diary(nullptr, PaneEditor::Kind::OneStyle);
+    QVERIFY(!usesIt(diary));
 }
 
 QTEST_MAIN(TestBlockFlowLayout)
