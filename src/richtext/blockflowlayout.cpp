@@ -94,17 +94,39 @@ void BlockFlowLayout::fallBack(QTextDocument& document)
     }
 }
 
-bool BlockFlowLayout::fits(const QTextBlock& block)
+bool BlockFlowLayout::fits(const QTextFormat& format)
 {
-    if (!block.isVisible())
+    if (format.isBlockFormat()) {
+        const QTextBlockFormat block = format.toBlockFormat();
+        return block.pageBreakPolicy() == QTextFormat::PageBreak_Auto
+               && block.marker() == QTextBlockFormat::MarkerType::NoMarker
+               && !block.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    }
+    return !format.isCharFormat() || format.toCharFormat().objectType() == QTextFormat::NoObject;
+}
+
+bool BlockFlowLayout::fits(const QTextBlock& first, const QTextBlock& last)
+{
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (!block.isVisible() || !fits(block.blockFormat()))
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (!fits(it.fragment().charFormat()))
+                return false;
+        if (block == last)
+            break;
+    }
+    return true;
+}
+
+bool BlockFlowLayout::fitsWhole() const
+{
+    // Every format the document ever took, which is far fewer than its pieces of text.
+    const QList<QTextFormat> formats = document()->allFormats();
+    if (!std::all_of(formats.begin(), formats.end(), [](const QTextFormat& f) { return fits(f); }))
         return false;
-    const QTextBlockFormat format = block.blockFormat();
-    if (format.pageBreakPolicy() != QTextFormat::PageBreak_Auto
-        || format.marker() != QTextBlockFormat::MarkerType::NoMarker
-        || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
-        return false;
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().objectType() != QTextFormat::NoObject)
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (!b.isVisible())
             return false;
     return true;
 }
@@ -163,62 +185,64 @@ void BlockFlowLayout::documentChanged(int from, int charsRemoved, int charsAdded
         m_ready = false;
         return;
     }
-    const bool whole = !m_ready || (charsRemoved == 0 && charsAdded == d.characterCount())
-                       || m_heights.count() == 0 || frameNow() != m_frame;
-    if (!framesFit()) {
+    const QTextBlock first = d.findBlock(from);
+    const QTextBlock last = d.findBlock(std::min(from + charsAdded, d.characterCount() - 1));
+    const int firstIndex = first.blockNumber();
+    const int added = last.blockNumber() - firstIndex + 1;
+    const int removed = added - (d.blockCount() - m_heights.count());
+    // A new text, a page of another width, or paragraphs this layout was not told of: all anew.
+    const bool whole = !m_ready || (charsRemoved == 0 && charsAdded == d.characterCount()) || frameNow() != m_frame
+                       || removed < 0 || firstIndex + removed > m_heights.count();
+    if (!framesFit() || !(whole ? fitsWhole() : fits(first, last))) {
         fallBack(d);
         return;
     }
-    const QTextBlock first = whole ? d.begin() : d.findBlock(from);
-    const QTextBlock last = whole ? d.lastBlock() : d.findBlock(std::min(from + charsAdded, d.characterCount() - 1));
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        if (!fits(b)) {
-            fallBack(d);
-            return;
-        }
-        if (b == last)
-            break;
-    }
-
     QRectF changed(0, 0, INT_MAX, INT_MAX);
     if (whole) {
         m_frame = frameNow();
         restart();
     } else {
-        const int firstIndex = first.blockNumber();
-        const int lastIndex = last.blockNumber();
-        const int added = lastIndex - firstIndex + 1;
-        const int removed = added - (d.blockCount() - m_heights.count());
-        const int laid = m_laid;
-        // The paragraphs changed and the one below them, whose margin depends on the last of them.
-        const auto spanOf = [this, firstIndex](int count) {
-            return m_heights.top(std::min(m_heights.count(), firstIndex + count + 1)) - m_heights.top(firstIndex);
-        };
-        const std::int64_t oldSpan = spanOf(removed);
-        replace(firstIndex, removed, added);
-        if (firstIndex < laid && (firstIndex + removed > laid || added > largestSyncChange)) {
-            // A change that reaches past what was laid out, or a large one, goes on in slices.
-            m_laid = firstIndex;
-            layOutOn(0, firstSliceHeight, -1);
-        } else if (firstIndex < laid) {
-            QTextBlock b = first;
-            for (int i = firstIndex; i <= lastIndex; ++i, b = b.next())
-                layOut(b, i);
-            if (b.isValid() && lastIndex + 1 < m_laid) {
-                Block& next = m_blocks[std::size_t(lastIndex + 1)];
-                const Fixed margin = marginAbove(b);
-                m_heights.set(lastIndex + 1, m_heights.height(lastIndex + 1) - next.margin + margin);
-                next.margin = margin;
-            }
-            // Only the paragraphs changed are drawn anew where nothing below them moved.
-            const std::int64_t span = spanOf(added);
-            if (removed == added && span == oldSpan)
-                changed = QRectF(0, toReal(m_frame.yTop() + Fixed(m_heights.top(firstIndex))), INT_MAX, toReal(Fixed(span)));
-        }
+        changed = relayOut(first, removed, added);
     }
     keepOnLayingOut();
     reportSize();
     Q_EMIT update(changed);
+}
+
+QRectF BlockFlowLayout::relayOut(const QTextBlock& first, int removed, int added)
+{
+    const int firstIndex = first.blockNumber();
+    const int lastIndex = firstIndex + added - 1;
+    const int laid = m_laid;
+    // The paragraphs changed and the one below them, whose margin depends on the last of them.
+    const auto spanOf = [this, firstIndex](int count) {
+        return m_heights.top(std::min(m_heights.count(), firstIndex + count + 1)) - m_heights.top(firstIndex);
+    };
+    const std::int64_t oldSpan = spanOf(removed);
+    replace(firstIndex, removed, added);
+    const QRectF below(0, toReal(m_frame.yTop() + Fixed(m_heights.top(firstIndex))), INT_MAX, INT_MAX);
+    if (firstIndex >= laid)
+        return below;
+    if (firstIndex + removed > laid || added > largestSyncChange) {
+        // A change that reaches past what was laid out, or a large one, goes on in slices.
+        m_laid = firstIndex;
+        layOutOn(0, firstSliceHeight, -1);
+        return below;
+    }
+    QTextBlock b = first;
+    for (int i = firstIndex; i <= lastIndex; ++i, b = b.next())
+        layOut(b, i);
+    if (b.isValid() && lastIndex + 1 < m_laid) {
+        Block& next = m_blocks[std::size_t(lastIndex + 1)];
+        const Fixed margin = marginAbove(b);
+        m_heights.set(lastIndex + 1, m_heights.height(lastIndex + 1) - next.margin + margin);
+        next.margin = margin;
+    }
+    // Only the paragraphs changed are drawn anew where nothing below them moved.
+    const std::int64_t span = spanOf(added);
+    if (removed == added && span == oldSpan)
+        return QRectF(below.topLeft(), QSizeF(INT_MAX, toReal(Fixed(span))));
+    return below;
 }
 
 void BlockFlowLayout::restart()
@@ -453,6 +477,8 @@ QRectF BlockFlowLayout::blockBoundingRect(const QTextBlock& block) const
     if (!m_ready || !canLayOut() || !block.isValid())
         return {};
     const int index = block.blockNumber();
+    if (index >= m_heights.count())
+        return {};
     layOutThrough(index);
     place(block, index);
     const QTextLayout* layout = block.layout();

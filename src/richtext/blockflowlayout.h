@@ -71,7 +71,11 @@ private:
     explicit BlockFlowLayout(QTextDocument* document);
     // Hands the document to the toolkit's layout, which deletes this one.
     static void fallBack(QTextDocument& document);
-    static bool fits(const QTextBlock& block);
+    static bool fits(const QTextFormat& format);
+    // The paragraphs first to last.
+    static bool fits(const QTextBlock& first, const QTextBlock& last);
+    // The whole document, read through its formats rather than its every piece of text.
+    bool fitsWhole() const;
     bool framesFit() const;
     Frame frameNow() const;
     bool canLayOut() const;
@@ -81,6 +85,9 @@ private:
     void restart();
     // The paragraphs [first, first + removed) were replaced by added new ones.
     void replace(int first, int removed, int added);
+    // The same for the paragraphs from first on, laid out anew where they were laid out before;
+    // gives what is to be drawn anew.
+    QRectF relayOut(const QTextBlock& first, int removed, int added);
     void layOut(const QTextBlock& block, int index);
     Fixed marginAbove(const QTextBlock& block) const;
     // Lays out paragraphs from the first unknown one on, for that long at most (0: no limit) and
