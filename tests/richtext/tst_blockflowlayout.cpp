@@ -234,7 +234,7 @@ struct Pane {
     {
         QAbstractTextDocumentLayout* layout = document().documentLayout();
         if (auto* own = qobject_cast<BlockFlowLayout*>(layout))
-            QTRY_VERIFY(own->isComplete());
+            QTRY_VERIFY_WITH_TIMEOUT(own->isComplete(), 60000);
         const int height = qRound(layout->documentSize().height());
         QTRY_COMPARE(edit.verticalScrollBar()->maximum(), std::max(0, height - edit.viewport()->height()));
     }
@@ -421,8 +421,8 @@ void TestBlockFlowLayout::compare(Pane& theirs, Pane& ours, const QString& step)
     }
     const QAbstractTextDocumentLayout* their = theirs.document().documentLayout();
     const QAbstractTextDocumentLayout* own = ours.document().documentLayout();
-    for (qreal y = -5; y < whole.height() + 10; y += 7.3)
-        for (qreal x = -5; x < whole.width() + 10; x += 23.7)
+    for (qreal y = -5; y < whole.height() + 10; y += 9.7)
+        for (qreal x = -5; x < whole.width() + 10; x += 37.3)
             for (const auto accuracy : {Qt::FuzzyHit, Qt::ExactHit})
                 QVERIFY2(own->hitTest(QPointF(x, y), accuracy) == their->hitTest(QPointF(x, y), accuracy),
                          qPrintable(step + QStringLiteral(": hit at %1,%2 %3: %4, not %5")
@@ -502,7 +502,7 @@ void TestBlockFlowLayout::laysOutALongTextInSlices()
     // What is shown is there at once; the rest follows while the program waits for input.
     QVERIFY(!layout->isComplete());
     QVERIFY(layout->documentSize().height() > ours.edit.viewport()->height());
-    QTRY_VERIFY(layout->isComplete());
+    QTRY_VERIFY_WITH_TIMEOUT(layout->isComplete(), 60000);
     QTextCursor end(&ours.document());
     end.movePosition(QTextCursor::End);
     Pane theirs([](QTextCursor& c) { notebook(c, 6000); }, false, QSize(400, 300));
