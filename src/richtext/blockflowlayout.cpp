@@ -21,9 +21,10 @@ namespace {
 
 using Fixed = int;
 
-// Lengths are reckoned in 64ths of a pixel, cut towards zero as the toolkit's layout cuts them.
-Fixed toFixed(qreal value) { return Fixed(value * 64); }
-qreal toReal(Fixed value) { return qreal(value) / 64; }
+// Lengths are reckoned in 64ths of a pixel, cut towards zero as the toolkit's layout cuts them;
+// a length beyond the page's reach stops at its end.
+Fixed toFixed(qreal value) { return Fixed(std::clamp(value * 64, qreal(INT_MIN), qreal(INT_MAX))); }
+qreal toReal(std::int64_t value) { return qreal(value) / 64; }
 Fixed roundFixed(Fixed value) { return (value + 32) & -64; }
 
 // The resolution the toolkit measures fonts and margins against: the screen's.
@@ -220,7 +221,7 @@ QRectF BlockFlowLayout::relayOut(const QTextBlock& first, int removed, int added
     };
     const std::int64_t oldSpan = spanOf(removed);
     replace(firstIndex, removed, added);
-    const QRectF below(0, toReal(m_frame.yTop() + Fixed(m_heights.top(firstIndex))), INT_MAX, INT_MAX);
+    const QRectF below(0, toReal(m_frame.yTop() + m_heights.top(firstIndex)), INT_MAX, INT_MAX);
     if (firstIndex >= laid)
         return below;
     if (firstIndex + removed > laid || added > largestSyncChange) {
@@ -241,7 +242,7 @@ QRectF BlockFlowLayout::relayOut(const QTextBlock& first, int removed, int added
     // Only the paragraphs changed are drawn anew where nothing below them moved.
     const std::int64_t span = spanOf(added);
     if (removed == added && span == oldSpan)
-        return QRectF(below.topLeft(), QSizeF(INT_MAX, toReal(Fixed(span))));
+        return QRectF(below.topLeft(), QSizeF(INT_MAX, toReal(span)));
     return below;
 }
 
@@ -437,7 +438,7 @@ void BlockFlowLayout::timerEvent(QTimerEvent* event)
 
 QSizeF BlockFlowLayout::documentSize() const
 {
-    const Fixed height = m_frame.yTop() + Fixed(m_heights.top(m_laid)) + m_frame.border + m_frame.padding + m_frame.bottom;
+    const std::int64_t height = m_frame.yTop() + m_heights.top(m_laid) + m_frame.border + m_frame.padding + m_frame.bottom;
     const Fixed width = std::max(m_frame.contentsWidth, m_widest) + 2 * (m_frame.border + m_frame.padding)
                         + m_frame.left + m_frame.right;
     return {toReal(width), toReal(height)};
@@ -452,9 +453,9 @@ void BlockFlowLayout::reportSize()
     Q_EMIT documentSizeChanged(size);
 }
 
-BlockFlowLayout::Fixed BlockFlowLayout::topOf(int index) const
+std::int64_t BlockFlowLayout::topOf(int index) const
 {
-    return m_frame.yTop() + Fixed(m_heights.top(index)) + m_blocks[std::size_t(index)].margin;
+    return m_frame.yTop() + m_heights.top(index) + m_blocks[std::size_t(index)].margin;
 }
 
 void BlockFlowLayout::place(const QTextBlock& block, int index) const

@@ -102,7 +102,7 @@ private:
     void noteReach(Fixed old, Fixed now);
 
     // Where the paragraph's text begins, which its layout is given before it is used.
-    Fixed topOf(int index) const;
+    std::int64_t topOf(int index) const;
     void place(const QTextBlock& block, int index) const;
     // The paragraph's lines' bounds on the page.
     QRectF boundsOf(const QTextBlock& block, int index) const;
