@@ -9,7 +9,6 @@
 #include <vector>
 
 class QTextBlock;
-class QTextBlockFormat;
 
 // The page layout of a formatted pane, as the toolkit's own lays out a page of paragraphs and
 // lists: the same line breaks, margins, indents, alignments and line heights, drawn the same to the
