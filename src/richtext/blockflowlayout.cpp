@@ -436,12 +436,25 @@ void BlockFlowLayout::timerEvent(QTimerEvent* event)
     reportSize();
 }
 
-QSizeF BlockFlowLayout::documentSize() const
+QSizeF BlockFlowLayout::laidSize() const
 {
     const std::int64_t height = m_frame.yTop() + m_heights.top(m_laid) + m_frame.border + m_frame.padding + m_frame.bottom;
     const Fixed width = std::max(m_frame.contentsWidth, m_widest) + 2 * (m_frame.border + m_frame.padding)
                         + m_frame.left + m_frame.right;
     return {toReal(width), toReal(height)};
+}
+
+QSizeF BlockFlowLayout::documentSize() const
+{
+    QSizeF size = laidSize();
+    // While the slices go on, the height the whole text takes at the rate of what is laid out, as
+    // the editor estimates it for the toolkit's layout: the scroll bar keeps its size meanwhile.
+    if (m_ready && m_laid > 0 && m_laid < m_heights.count()) {
+        const int laidCharacters = document()->findBlockByNumber(m_laid).position();
+        if (laidCharacters > 0)
+            size.setHeight(size.height() * document()->characterCount() / laidCharacters);
+    }
+    return size;
 }
 
 void BlockFlowLayout::reportSize()
@@ -492,7 +505,7 @@ QRectF BlockFlowLayout::frameBoundingRect(QTextFrame* frame) const
 {
     if (!m_ready || !canLayOut() || frame != document()->rootFrame())
         return {};
-    return QRectF(QPointF(0, 0), documentSize());
+    return QRectF(QPointF(0, 0), laidSize());
 }
 
 int BlockFlowLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
@@ -563,7 +576,7 @@ void BlockFlowLayout::draw(QPainter* painter, const PaintContext& context)
         layOutPast(toFixed(clip.bottom()));
     else
         layOutThrough(m_heights.count() - 1);
-    const QSizeF size = documentSize();
+    const QSizeF size = laidSize();
     if (clip.isValid()
         && (0 > clip.bottom() || size.height() < clip.top() || 0 > clip.right() || size.width() < clip.left()))
         return;
@@ -603,7 +616,7 @@ void BlockFlowLayout::drawBlock(QPainter* painter, const PaintContext& context, 
     if (background.style() != Qt::NoBrush) {
         QRectF area = bounds;
         if (document()->pageSize().width() <= 0)
-            area.setRight(documentSize().width() - toReal(m_frame.right));
+            area.setRight(laidSize().width() - toReal(m_frame.right));
         painter->save();
         if (!isGradient(background))
             painter->setBrushOrigin(bounds.topLeft());

@@ -33,7 +33,7 @@ public:
     void draw(QPainter* painter, const PaintContext& context) override;
     int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
     int pageCount() const override { return 1; }
-    // The size of what is laid out so far: the whole text's once the slices are done.
+    // The whole text's size; while it is laid out in slices, its height estimated from what is.
     QSizeF documentSize() const override;
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
@@ -96,6 +96,8 @@ private:
     void layOutThrough(int index) const;
     void layOutPast(Fixed y) const;
     void keepOnLayingOut();
+    // The size of what is laid out so far.
+    QSizeF laidSize() const;
     // Tells the editor the document's size when it changed since it was last told.
     void reportSize();
     void noteReach(Fixed old, Fixed now);

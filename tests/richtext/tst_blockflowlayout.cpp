@@ -501,8 +501,11 @@ void TestBlockFlowLayout::laysOutALongTextInSlices()
     QVERIFY(layout);
     // What is shown is there at once; the rest follows while the program waits for input.
     QVERIFY(!layout->isComplete());
-    QVERIFY(layout->documentSize().height() > ours.edit.viewport()->height());
+    // Meanwhile the scroll bar is sized for the height the whole text will take.
+    const qreal estimate = layout->documentSize().height();
     QTRY_VERIFY_WITH_TIMEOUT(layout->isComplete(), 60000);
+    QVERIFY2(qAbs(estimate - layout->documentSize().height()) < layout->documentSize().height() / 10,
+             qPrintable(QStringLiteral("%1 for %2").arg(estimate).arg(layout->documentSize().height())));
     QTextCursor end(&ours.document());
     end.movePosition(QTextCursor::End);
     Pane theirs([](QTextCursor& c) { notebook(c, 6000); }, false, QSize(400, 300));
