@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
     : QWidget(parent), m_host(host), m_background(host.backgrounds()), m_design(Twips::size(widthTwips, heightTwips))
@@ -25,11 +26,19 @@ bool ChildForm::setBackgroundPicture(const QString& path)
 {
     if (!m_background.load(path))
         return false;
+    // A window being made is fitted to its room before it fills itself: its picture is decoded
+    // once, at the zoom it shows.
+    if (m_zoomKnown)
+        prefetchBackground();
+    update();
+    return true;
+}
+
+void ChildForm::prefetchBackground()
+{
     // A window shows at most a screenful, from the top-left corner when it opens.
     if (const QScreen* shownOn = screen())
         m_background.prefetch(QRect(QPoint(0, 0), shownOn->availableSize()), m_zoom);
-    update();
-    return true;
 }
 
 void ChildForm::setBackgroundColor(const QColor& color)
@@ -40,8 +49,15 @@ void ChildForm::setBackgroundColor(const QColor& color)
 
 void ChildForm::setZoom(double factor)
 {
-    if (factor == m_zoom)
-        return;
+    const bool first = !std::exchange(m_zoomKnown, true);
+    if (factor != m_zoom)
+        zoomTo(factor);
+    if (first)
+        prefetchBackground();
+}
+
+void ChildForm::zoomTo(double factor)
+{
     m_zoom = factor;
     setMinimumSize((QSizeF(m_design) * factor).toSize());
     resize(size().expandedTo(minimumSize()));

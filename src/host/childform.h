@@ -61,6 +61,9 @@ private:
     };
     Control& control(QWidget* widget);
     void show(const Control& control) const;
+    void zoomTo(double factor);
+    // Starts decoding the part of the background the window shows first.
+    void prefetchBackground();
     // Paints again once the background's new size is decoded.
     void awaitBackground();
 
@@ -69,6 +72,7 @@ private:
     QColor m_backColor = Style::houseRed;
     QSize m_design;
     double m_zoom = 1.0;
+    bool m_zoomKnown = false; // fitted to its room once: its background is decoded at that zoom
     bool m_awaitingBackground = false;
     std::vector<Control> m_controls;
 };
