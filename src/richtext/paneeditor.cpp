@@ -1,5 +1,7 @@
 #include "richtext/paneeditor.h"
 
+#include "richtext/blockflowlayout.h"
+
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -24,9 +26,10 @@ public:
     QTextDocument* document() const override { return m_edit->document(); }
     void giveLayout(QTextDocument& document) const override
     {
-        // A page layout is what a document makes itself when first asked for one.
         if constexpr (std::is_same_v<Edit, QPlainTextEdit>)
             document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+        else
+            BlockFlowLayout::give(document);
     }
     void setDocument(QTextDocument* document) override { m_edit->setDocument(document); }
     QTextCursor textCursor() const override { return m_edit->textCursor(); }
@@ -55,6 +58,7 @@ std::unique_ptr<PaneEditor> PaneEditor::create(Kind kind, QWidget* parent)
     if (kind == Kind::OneStyle)
         return std::make_unique<EditorOf<QPlainTextEdit>>(kind, parent);
     auto editor = std::make_unique<EditorOf<QTextEdit>>(kind, parent);
+    editor->giveLayout(*editor->document());
     // Pasted and dropped text comes in plain, in the format at the caret.
     static_cast<QTextEdit*>(editor->widget())->setAcceptRichText(false);
     return editor;

@@ -13,12 +13,12 @@ class QTextCursor;
 class QTextDocument;
 class QWidget;
 
-// The editor widget under a text pane. Formatted text takes a QTextEdit, which lays out tables,
-// lists and indented paragraphs as a page. A text in one style throughout takes a QPlainTextEdit
-// instead, which lays out paragraph by paragraph: a key typed into a long text, or a long text put
-// in, costs the paragraphs shown, where the page layout places every paragraph after the caret
-// anew. Both keep their text in a QTextDocument edited through QTextCursor; only the widget's own
-// calls differ, and those are here.
+// The editor widget under a text pane. Formatted text takes a QTextEdit, which lays out lists and
+// indented paragraphs as a page, through BlockFlowLayout (a key costs the paragraph it changed,
+// wherever it is typed) and, for a text with tables or pictures, through the toolkit's page layout.
+// A text in one style throughout takes a QPlainTextEdit instead, which lays out paragraph by
+// paragraph. Both keep their text in a QTextDocument edited through QTextCursor; only the widget's
+// own calls differ, and those are here.
 class PaneEditor {
 public:
     enum class Kind { Formatted, OneStyle };
@@ -32,7 +32,8 @@ public:
     virtual QAbstractScrollArea* widget() const = 0;
     virtual QWidget* viewport() const = 0;
     virtual QTextDocument* document() const = 0;
-    // Gives a document built apart the layout of this editor, before anything else asks for one.
+    // Gives a document built apart the layout of this editor, before anything else asks for one,
+    // keeping the resolution the document's layout had.
     virtual void giveLayout(QTextDocument& document) const = 0;
     // Shows the document in place of the one shown; see QTextEdit::setDocument.
     virtual void setDocument(QTextDocument* document) = 0;

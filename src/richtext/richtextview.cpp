@@ -158,12 +158,12 @@ void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
     // A page layout sees the text when the outermost batch ends, as new text with whatever the
     // batch does to it afterwards; a plain one as the batch goes on (see Batch). Both at the zoom of
     // the pane.
-    m_edit->giveLayout(*built);
     if (m_edit->kind() == PaneEditor::Kind::Formatted) {
         built->setLayoutEnabled(false);
         for (int i = 0; i < m_batches; ++i)
             QTextCursor(built.get()).beginEditBlock();
     }
+    m_edit->giveLayout(*built);
     TextZoom::apply(*built, TextZoom::factorOf(*old));
     disconnect(old, nullptr, this, nullptr);
     // The editor deletes its first document itself, when another takes its place.
