@@ -136,9 +136,9 @@ bool BackgroundPicture::paint(QPainter& painter, const QRect& shown, double zoom
     if (m_zoom != zoom || !m_area.contains(wanted)) {
         const bool underWay = m_pending.valid() && m_pendingZoom == zoom && m_pendingArea.contains(wanted);
         // After a zoom step the pixels at hand stand in until the new size is decoded, and so does
-        // the small copy of pixels given up.
+        // the small copy of pixels given up, each as far as it reaches.
         const bool zoomStep = m_zoom != zoom && !m_pixels.isNull();
-        const bool givenUp = m_pixels.isNull() && !m_small.isNull() && m_smallArea.contains(wanted);
+        const bool givenUp = m_pixels.isNull() && !m_small.isNull() && m_smallArea.intersects(wanted);
         if ((zoomStep || givenUp) && (!underWay || !decoded())) {
             // A decode of another size under way is let finish first: the window's thread never
             // waits for it.

@@ -1,12 +1,12 @@
 #include "host/picturebox.h"
 
+#include "host/picturecache.h"
 #include "host/picturefile.h"
 
+#include <QPainter>
 #include <QPixmap>
 
-#include <utility>
-
-PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
+PictureBox::PictureBox(PictureCache& pictures, QWidget* parent) : QLabel(parent), m_pictures(pictures)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
@@ -14,41 +14,53 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 
 bool PictureBox::loadPicture(const QString& path)
 {
-    const QPixmap picture = PictureFile::load(path, PictureFile::ratioAt(m_zoom));
+    // The picture itself, which is what shows at a zoom of 1.
+    const QPixmap picture = PictureFile::load(path);
     if (picture.isNull())
         return false;
-    m_picture = QPixmap();
     m_path = path;
-    showPicture(picture);
+    m_ownSize = picture.deviceIndependentSize();
+    if (m_zoom == 1.0) {
+        ++m_asked;
+        setPixmap(picture);
+        resize(m_ownSize.toSize());
+    } else {
+        await(picture);
+    }
     return true;
-}
-
-void PictureBox::setPicture(const QPixmap& picture)
-{
-    m_picture = picture;
-    m_path.clear();
-    showPicture(m_picture);
 }
 
 void PictureBox::setZoom(double factor)
 {
     if (factor == m_zoom)
         return;
-    const double before = std::exchange(m_zoom, factor);
-    if (!m_path.isEmpty()) {
-        const QPixmap picture = PictureFile::load(m_path, PictureFile::ratioAt(m_zoom));
-        // A file gone since keeps its picture, from what shows.
-        showPicture(picture.isNull() ? PictureFile::zoomed(pixmap(), 1.0 / before) : picture);
-    } else if (!m_picture.isNull()) {
-        showPicture(m_picture);
-    }
+    m_zoom = factor;
+    if (!m_path.isEmpty())
+        await(pixmap());
 }
 
-void PictureBox::showPicture(const QPixmap& picture)
+void PictureBox::await(const QPixmap& atHand)
 {
-    const QPixmap shown = PictureFile::zoomed(picture, m_zoom);
-    setPixmap(shown);
-    resize(shown.deviceIndependentSize().toSize());
+    setPixmap(atHand);
+    resize(PictureFile::zoomedSize(m_ownSize, m_zoom).toSize());
+    const int asked = ++m_asked;
+    // A file gone meanwhile leaves what is at hand, scaled.
+    m_pictures.zoomedFile(m_path, m_zoom, this, [this, asked](const QPixmap& made) {
+        if (asked == m_asked && !made.isNull())
+            setPixmap(made);
+    });
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    const QPixmap shown = pixmap();
+    if (shown.isNull() || shown.deviceIndependentSize().toSize() == size()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), shown);
 }
 
 void PictureBox::setBackColor(const QColor& color)

@@ -62,6 +62,24 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom, QObject* waiti
     return {};
 }
 
+void PictureCache::zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready)
+{
+    ++m_filesUnderWay;
+    const qreal ratio = PictureFile::ratioAt(zoom);
+    const qreal screenRatio = PictureFile::screenRatio();
+    m_workers.start([this, path, zoom, ratio, screenRatio, waiter = Waiter{waiting, ready}] {
+        QImage copy = PictureFile::zoomed(PictureFile::loadImage(path, ratio), zoom, screenRatio);
+        QMetaObject::invokeMethod(
+            &m_thisThread,
+            [this, waiter, copy = std::move(copy)]() mutable {
+                --m_filesUnderWay;
+                if (waiter.waiting)
+                    waiter.ready(QPixmap::fromImage(std::move(copy)));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void PictureCache::made(const SizeKey& key, QImage copy)
 {
     const QList<Waiter> waiters = m_pending.take(key);

@@ -36,8 +36,13 @@ public:
     // this thread, unless `waiting` has gone by then. Made once per size: the tiles that show a
     // size hold it, and share it while they do.
     QPixmap zoomed(const QPixmap& picture, double zoom, QObject* waiting, const Ready& ready);
+    // The picture in a file as a window at that zoom shows it, the same pixels as zoomed() gives:
+    // decoded, from its twin where it is drawn larger than its own pixels, and scaled on the other
+    // thread, then handed to ready on this thread (a null pixmap when the file cannot be read),
+    // unless `waiting` has gone by then. Not kept: who shows it holds it.
+    void zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready);
     // Whether copies are being made.
-    bool isBusy() const { return !m_pending.isEmpty(); }
+    bool isBusy() const { return !m_pending.isEmpty() || m_filesUnderWay > 0; }
 
 private:
     struct Zoomed {
@@ -59,6 +64,7 @@ private:
     QHash<qint64, QString> m_files;        // the file of each picture given, by its cache key
     QHash<qint64, QList<Zoomed>> m_zoomed; // the sizes made of each picture, by its cache key
     QHash<SizeKey, QList<Waiter>> m_pending;
+    int m_filesUnderWay = 0;
     QObject m_thisThread;                  // receives the copies made
     QThreadPool m_workers;
 };

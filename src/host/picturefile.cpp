@@ -89,6 +89,13 @@ qreal screenRatio() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
 
 qreal ratioAt(double zoom) { return zoom > 1.0 ? std::max(screenRatio(), 2.0) : screenRatio(); }
 
+QSizeF zoomedSize(const QSizeF& size, double zoom, qreal ratio)
+{
+    if (zoom == 1.0)
+        return size;
+    return QSizeF((size * zoom * ratio).toSize()) / ratio;
+}
+
 QPixmap zoomed(const QPixmap& picture, double zoom)
 {
     if (zoom == 1.0 || picture.isNull())

@@ -43,6 +43,8 @@ qreal ratioAt(double zoom);
 QPixmap zoomed(const QPixmap& picture, double zoom);
 // The same for an image, on any thread, for a screen of that ratio: the same pixels.
 QImage zoomed(const QImage& picture, double zoom, qreal screenRatio);
+// The size in device-independent pixels of a picture of that size zoomed so, for a screen of that ratio.
+QSizeF zoomedSize(const QSizeF& size, double zoom, qreal ratio = screenRatio());
 
 // The file name of the double-resolution twin of path ("name@2x.ext"), whether it exists or not.
 QString twinPath(const QString& path);

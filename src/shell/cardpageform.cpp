@@ -9,7 +9,7 @@
 
 CardPageForm::CardPageForm(AppHost& host, const QString& caption, const QString& design,
                            const QString& pictureName, const QString& paneName, const QRect& paneTwips)
-    : ChildForm(host, 12810, 11460), m_picture(new PictureBox(this)), m_text(new RichTextView(this))
+    : ChildForm(host, 12810, 11460), m_picture(new PictureBox(host.pictures(), this)), m_text(new RichTextView(this))
 {
     setWindowTitle(caption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(design)));

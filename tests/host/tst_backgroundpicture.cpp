@@ -22,6 +22,7 @@ private Q_SLOTS:
     void aZoomStepShowsWhatIsDecodedUntilTheNewSize();
     void aZoomStepBeyondTheBudgetKeepsWhatStandsIn();
     void givenUpPixelsLeaveASmallCopyToStandIn();
+    void aSmallCopyStandsInAsFarAsItReaches();
 };
 
 namespace {
@@ -183,6 +184,37 @@ void TestBackgroundPicture::givenUpPixelsLeaveASmallCopyToStandIn()
     QTRY_VERIFY(picture.decoded());
     QVERIFY(paint());
     QCOMPARE(canvas, direct);
+}
+
+// A zoom step smaller on a window whose pixels were given up shows more of the picture than the
+// small copy covers: the copy stands in where it reaches, and the window's thread decodes nothing.
+void TestBackgroundPicture::aSmallCopyStandsInAsFarAsItReaches()
+{
+    ContentFixture content;
+    const QImage source = writeGradient(content, QSize(400, 200));
+    PictureBudget budget;
+    BackgroundPicture picture(budget);
+    QVERIFY(picture.load(content.path(name)));
+    QImage canvas(200, 100, QImage::Format_RGB32);
+    const auto paintAt = [&](BackgroundPicture& which, double zoom) {
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        return which.paint(painter, QRect(0, 0, 200, 100), zoom);
+    };
+    QVERIFY(paintAt(picture, 1.0)); // the picture's left half
+    picture.giveUp();
+
+    QVERIFY(!paintAt(picture, 0.5)); // the whole picture at half its size
+    QVERIFY(close(canvas.pixel(50, 25), source.pixel(100, 50), 8));
+    QCOMPARE(canvas.pixel(150, 75), qRgb(0, 0, 0)); // beyond the copy: nothing yet
+    QTRY_VERIFY(picture.decoded());
+    QVERIFY(paintAt(picture, 0.5));
+    const QImage finished = canvas;
+
+    BackgroundPicture direct(budget);
+    QVERIFY(direct.load(content.path(name)));
+    QVERIFY(paintAt(direct, 0.5));
+    QCOMPARE(finished, canvas);
 }
 
 void TestBackgroundPicture::keepsItsPictureWhenAFileIsNone()

@@ -80,14 +80,16 @@ void TestZoomedPictures::drawnFromTheRightFile()
     const QPixmap picture = cache.picture(path);
     QCOMPARE(pixelsOf(madeCopy(cache, picture, zoom)), pixelsOf(expected));
 
-    // The box reads its file again for each zoom, from wherever it was before.
+    // The box reads its file again for each zoom, from wherever it was before. Until the copy is
+    // made the picture at hand stands in at the final size; the picture it ends with is the same.
     for (const double before : {1.0, 0.6, 2.0}) {
-        PictureBox box;
+        PictureBox box(cache);
         box.setZoom(before);
         QVERIFY(box.loadPicture(path));
         box.setZoom(zoom);
-        QCOMPARE(pixelsOf(box.pixmap()), pixelsOf(expected));
         QCOMPARE(box.size(), expected.deviceIndependentSize().toSize());
+        QTRY_COMPARE(pixelsOf(box.pixmap()), pixelsOf(expected));
+        QCOMPARE(pixelsOf(box.grab()), pixelsOf(expected));
     }
 }
 
@@ -154,15 +156,19 @@ void TestZoomedPictures::cacheLetsGoOfWhatNoOneHolds()
 // A file gone since it was shown leaves the box its picture, at the new zoom's size.
 void TestZoomedPictures::pictureBoxKeepsItsPictureWhenTheFileGoes()
 {
-    PictureBox box;
+    PictureCache cache;
+    PictureBox box(cache);
     QVERIFY(box.loadPicture(m_content->path(face)));
+    const QImage shown = pixelsOf(box.grab());
     m_content->remove(face);
     m_content->remove(faceTwin);
     box.setZoom(2.0);
+    QTRY_VERIFY(!cache.isBusy());
     QCOMPARE(box.size(), QSize(314, 450));
-    QCOMPARE(box.pixmap().deviceIndependentSize(), QSizeF(314, 450));
+    QCOMPARE(pixelsOf(box.pixmap()), shown); // drawn scaled to the box
     QVERIFY(!box.loadPicture(m_content->path(face)));
     box.setZoom(1.0);
+    QTRY_VERIFY(!cache.isBusy());
     QCOMPARE(box.size(), QSize(157, 225));
     QVERIFY(!box.pixmap().isNull());
 }
