@@ -24,7 +24,8 @@ ContentStore::WriteResult failure(int errorNumber)
     return {false, SystemError::describe(errorNumber), {}};
 }
 
-// Writes all bytes and puts them on the disk; 0 or the system's error number. A process file-size
+// Writes all bytes and puts them on the disk (the data and the size that reaches it, not the
+// file's times); 0 or the system's error number. A process file-size
 // limit gives EFBIG here (the program does not let the system's signal for it end it).
 int writeAndSync(int fd, QByteArrayView bytes)
 {
@@ -40,7 +41,7 @@ int writeAndSync(int fd, QByteArrayView bytes)
         data += written;
         left -= written;
     }
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return ::fdatasync(fd) == 0 ? 0 : errno;
 }
 
 // The permissions a new file gets: what the user's file-creation mask leaves of read and write for all.

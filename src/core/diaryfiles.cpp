@@ -5,6 +5,8 @@
 #include "core/dialogs.h"
 #include "core/product.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace DiaryFiles {
 
 namespace {
@@ -61,21 +63,32 @@ FileState diaryState(const ContentStore& content)
     return FileState::of(content.contentPath(diaryPath));
 }
 
-std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, QByteArrayView bytes,
-                                   const std::optional<FileState>& loaded)
+std::function<bool()> changeCheck(const ContentStore& content, const FileState& loaded)
 {
-    if (loaded && diaryState(content) != *loaded &&
+    QFuture<bool> changed =
+        QtConcurrent::run([path = content.contentPath(diaryPath), loaded] { return FileState::of(path) != loaded; });
+    return [changed]() mutable { return changed.result(); };
+}
+
+std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, QByteArrayView bytes,
+                                   const std::function<bool()>& changedSinceLoaded)
+{
+    if (changedSinceLoaded && changedSinceLoaded() &&
         !dialogs.ask(QStringLiteral("Abfrage"),
                      QStringLiteral("Ihr Tagebuch wurde seit dem Öffnen von einem anderen Programm geändert.\r\n"
                                     "Trotzdem überschreiben?")))
         return std::nullopt;
+    // The hash of what is written is taken on another thread while the disk takes the bytes, and
+    // waited for before the bytes can go.
+    QFuture<QByteArray> hash = QtConcurrent::run(&FileState::hashOf, bytes);
     const ContentStore::WriteResult written = ContentStore::writeAllBytes(content.writablePath(diaryPath), bytes);
+    const QByteArray writtenHash = hash.result();
     if (!written.ok) {
         dialogs.inform(Product::appTitle, QStringLiteral("Fehler\r\n") + written.error, Dialogs::Icon::None);
         return std::nullopt;
     }
     // The state of what was written, from the bytes at hand rather than read back.
-    const FileState state = FileState::of(content.contentPath(diaryPath), bytes);
+    const FileState state = FileState::of(content.contentPath(diaryPath), bytes.size(), writtenHash);
     dialogs.inform(Product::footer() + QStringLiteral("\r\n"), QStringLiteral("Ihr Tagebuch wurde gespeichert"),
                    Dialogs::Icon::Information);
     return state;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class ContentStore;
@@ -35,10 +36,16 @@ QString paneText(QString stored);
 // Writes the bytes of the diary's text file (ContentStore::textFileBytes of its text: the text and
 // one CR LF) as the diary, through a temporary file so that a failed write leaves the stored diary
 // whole, and tells the user how it went; the state of the diary as written, or nothing when it was
-// not written. With the state of the diary when it was loaded, a diary another program (or a second
-// copy of this one) changed since is only overwritten when the user agrees.
+// not written. With a check whether the stored diary changed since it was loaded (changeCheck), a
+// diary another program (or a second copy of this one) changed is only overwritten when the user
+// agrees.
 std::optional<FileState> saveDiary(const ContentStore& content, Dialogs& dialogs, QByteArrayView bytes,
-                                   const std::optional<FileState>& loaded = {});
+                                   const std::function<bool()>& changedSinceLoaded = {});
+
+// Whether the stored diary differs from its state when it was loaded: the file is read and compared
+// on another thread from this call on, so that a long diary is read while its text is encoded; the
+// function returned waits for the answer.
+std::function<bool()> changeCheck(const ContentStore& content, const FileState& loaded);
 
 // The state of the stored diary now.
 FileState diaryState(const ContentStore& content);

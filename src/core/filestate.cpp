@@ -55,13 +55,23 @@ FileState FileState::of(const QString& path)
 
 FileState FileState::of(const QString& path, QByteArrayView content)
 {
+    return of(path, content.size(), hashOf(content));
+}
+
+FileState FileState::of(const QString& path, qint64 size, const QByteArray& hash)
+{
     FileState state = stat(path);
     if (!state.exists)
         return state;
-    state.size = content.size();
+    state.size = size;
+    state.hash = hash;
+    return state;
+}
+
+QByteArray FileState::hashOf(QByteArrayView content)
+{
     size_t hash = 0;
     for (qsizetype at = 0; at < content.size(); at += piece)
         hash = hashPiece(content.sliced(at, std::min<qsizetype>(piece, content.size() - at)), hash);
-    state.hash = QByteArray::number(quint64(hash), 16);
-    return state;
+    return QByteArray::number(quint64(hash), 16);
 }

@@ -17,5 +17,8 @@ struct FileState {
     // The state of the file at path whose whole content was just read or written as content: its
     // time from the file system, its size and hash from content, so that the file is not read again.
     static FileState of(const QString& path, QByteArrayView content);
+    // The same, with the content's size and hashOf(content) taken beforehand.
+    static FileState of(const QString& path, qint64 size, const QByteArray& hash);
+    static QByteArray hashOf(QByteArrayView content);
     bool operator==(const FileState&) const = default;
 };

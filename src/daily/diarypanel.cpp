@@ -224,8 +224,9 @@ bool DiaryPanel::save()
         return false;
     }
     std::optional<FileState> saved;
+    const std::function<bool()> changed = DiaryFiles::changeCheck(m_host.content(), m_stored);
     m_pane->useTextFileBytes([&](QByteArrayView bytes) {
-        saved = DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), bytes, m_stored);
+        saved = DiaryFiles::saveDiary(m_host.content(), m_host.dialogs(), bytes, changed);
     });
     if (!saved)
         return false;

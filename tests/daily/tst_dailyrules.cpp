@@ -177,7 +177,8 @@ void TestDailyRules::saveDiaryGivesTheStateOfTheFileWritten()
     QCOMPARE(QFileInfo(content.path(DiaryFiles::diaryPath)).size(), qint64(bytes));
     QCOMPARE(*saved, DiaryFiles::diaryState(content.store()));
     QVERIFY(!saved->hash.isEmpty());
-    QVERIFY(DiaryFiles::saveDiary(content.store(), dialogs, ContentStore::textFileBytes(text), saved));
+    QVERIFY(DiaryFiles::saveDiary(content.store(), dialogs, ContentStore::textFileBytes(text),
+                                  DiaryFiles::changeCheck(content.store(), *saved)));
     QCOMPARE(dialogs.shown.size(), 2);
     QCOMPARE(dialogs.shown[1].kind, QStringLiteral("inform"));
 }
