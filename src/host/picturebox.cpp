@@ -21,7 +21,7 @@ bool PictureBox::loadPicture(const QString& path)
     m_path = path;
     m_ownSize = picture.deviceIndependentSize();
     if (m_zoom == 1.0) {
-        ++m_asked;
+        ++*m_asked;
         setPixmap(picture);
         resize(m_ownSize.toSize());
     } else {
@@ -43,12 +43,15 @@ void PictureBox::await(const QPixmap& atHand)
 {
     setPixmap(atHand);
     resize(PictureFile::zoomedSize(m_ownSize, m_zoom).toSize());
-    const int asked = ++m_asked;
+    const int asked = ++*m_asked;
     // A file gone meanwhile leaves what is at hand, scaled.
-    m_pictures.zoomedFile(m_path, m_zoom, this, [this, asked](const QPixmap& made) {
-        if (asked == m_asked && !made.isNull())
-            setPixmap(made);
-    });
+    m_pictures.zoomedFile(
+        m_path, m_zoom, this,
+        [this, asked](const QPixmap& made) {
+            if (asked == *m_asked && !made.isNull())
+                setPixmap(made);
+        },
+        [newest = m_asked, asked] { return asked == *newest; });
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

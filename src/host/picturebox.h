@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+#include <atomic>
+#include <memory>
+
 class PictureCache;
 
 // A picture box without border: it takes the size of the picture it shows, zoomed with its window,
@@ -33,5 +36,7 @@ private:
     QString m_path;
     QSizeF m_ownSize; // the picture's size at a zoom of 1, in device-independent pixels
     double m_zoom = 1.0;
-    int m_asked = 0; // the copy asked for last: an older one that comes late is not shown
+    // The copy asked for last: an older one is not made, or not shown when it comes late. Shared
+    // with the thread that makes the copies.
+    std::shared_ptr<std::atomic<int>> m_asked = std::make_shared<std::atomic<int>>(0);
 };

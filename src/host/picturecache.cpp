@@ -62,18 +62,21 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom, QObject* waiti
     return {};
 }
 
-void PictureCache::zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready)
+void PictureCache::zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready,
+                              const std::function<bool()>& wanted)
 {
     ++m_filesUnderWay;
     const qreal ratio = PictureFile::ratioAt(zoom);
     const qreal screenRatio = PictureFile::screenRatio();
-    m_workers.start([this, path, zoom, ratio, screenRatio, waiter = Waiter{waiting, ready}] {
-        QImage copy = PictureFile::zoomed(PictureFile::loadImage(path, ratio), zoom, screenRatio);
+    m_workers.start([this, path, zoom, ratio, screenRatio, wanted, waiter = Waiter{waiting, ready}] {
+        // Cards shown one after another ask for a copy each; only the last one shown is made.
+        const bool made = wanted();
+        QImage copy = made ? PictureFile::zoomed(PictureFile::loadImage(path, ratio), zoom, screenRatio) : QImage();
         QMetaObject::invokeMethod(
             &m_thisThread,
-            [this, waiter, copy = std::move(copy)]() mutable {
+            [this, waiter, made, copy = std::move(copy)]() mutable {
                 --m_filesUnderWay;
-                if (waiter.waiting)
+                if (made && waiter.waiting)
                     waiter.ready(QPixmap::fromImage(std::move(copy)));
             },
             Qt::QueuedConnection);

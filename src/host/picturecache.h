@@ -39,8 +39,10 @@ public:
     // The picture in a file as a window at that zoom shows it, the same pixels as zoomed() gives:
     // decoded, from its twin where it is drawn larger than its own pixels, and scaled on the other
     // thread, then handed to ready on this thread (a null pixmap when the file cannot be read),
-    // unless `waiting` has gone by then. Not kept: who shows it holds it.
-    void zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready);
+    // unless `waiting` has gone by then. Not kept: who shows it holds it. `wanted` is asked on the
+    // other thread before the copy is made: a request overtaken meanwhile is dropped unmade.
+    void zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready,
+                    const std::function<bool()>& wanted);
     // Whether copies are being made.
     bool isBusy() const { return !m_pending.isEmpty() || m_filesUnderWay > 0; }
 

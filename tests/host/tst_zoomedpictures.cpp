@@ -19,6 +19,7 @@ private Q_SLOTS:
     void cacheHandsOneCopyToEveryoneWaiting();
     void cacheLetsGoOfWhatNoOneHolds();
     void pictureBoxKeepsItsPictureWhenTheFileGoes();
+    void overtakenCopiesAreDropped();
 
 private:
     std::unique_ptr<ContentFixture> m_content;
@@ -171,6 +172,26 @@ void TestZoomedPictures::pictureBoxKeepsItsPictureWhenTheFileGoes()
     QTRY_VERIFY(!cache.isBusy());
     QCOMPARE(box.size(), QSize(157, 225));
     QVERIFY(!box.pixmap().isNull());
+}
+
+
+// Cards shown one after another at a zoom: a copy no longer wanted when its turn comes is not made
+// nor handed on, and the box ends with the last card's own copy.
+void TestZoomedPictures::overtakenCopiesAreDropped()
+{
+    PictureCache cache;
+    int handed = 0;
+    cache.zoomedFile(m_content->path(face), 1.6, this, [&handed](const QPixmap&) { ++handed; }, [] { return false; });
+    QTRY_VERIFY(!cache.isBusy());
+    QCOMPARE(handed, 0);
+
+    PictureBox box(cache);
+    box.setZoom(0.7);
+    for (const QString& card : {face, otherFace, face, otherFace})
+        QVERIFY(box.loadPicture(m_content->path(card)));
+    QTRY_VERIFY(!cache.isBusy());
+    const QPixmap expected = PictureFile::zoomed(PictureFile::load(m_content->path(otherFace)), 0.7);
+    QCOMPARE(pixelsOf(box.pixmap()), pixelsOf(expected));
 }
 
 QTEST_MAIN(TestZoomedPictures)
