@@ -1,6 +1,6 @@
 #include "host/backgroundpicture.h"
 
-#include "host/jpegpart.h"
+#include "host/jpegregion.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -31,7 +31,7 @@ QImage readPart(const PictureFile::Source& source, const QRect& area, double zoo
     const qreal output = outputRatio(source, zoom);
     const QRect inFile(area.topLeft() * ratio, area.size() * ratio);
     const QSize shown = output != ratio ? (QSizeF(area.size()) * output).toSize() : inFile.size();
-    if (!JpegPart::read(source.file, inFile, shown, &buffer)) {
+    if (!JpegRegion::read(source.file, inFile, shown, &buffer)) {
         QImageReader reader(source.file);
         reader.setClipRect(inFile);
         if (shown != inFile.size())

@@ -10,7 +10,7 @@
 // size: a background shown at 0.6 of its pixels is decoded at 5/8 and only then scaled the rest of
 // the way, so that the full-size pixels are never held. The rows are decoded one at a time and only
 // the columns of the part are kept, so that no more than the part's pixels and one row are held.
-namespace JpegPart {
+namespace JpegRegion {
 
 // The smallest n of n/8 at which the part (in the picture's own pixels) still covers `atLeast`
 // pixels and begins on a whole pixel of the reduced picture; 8 when no smaller one does.
@@ -23,4 +23,4 @@ int eighths(const QRect& part, QSize atLeast);
 // then have been emptied.
 bool read(const QString& file, const QRect& part, QSize shown, QImage* image);
 
-} // namespace JpegPart
+} // namespace JpegRegion

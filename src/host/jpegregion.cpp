@@ -1,4 +1,4 @@
-#include "host/jpegpart.h"
+#include "host/jpegregion.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -126,7 +126,7 @@ bool decode(const QString& file, const QRect& part, int n, QImage* image)
 
 } // namespace
 
-namespace JpegPart {
+namespace JpegRegion {
 
 int eighths(const QRect& part, QSize atLeast)
 {
@@ -151,4 +151,4 @@ bool read(const QString& file, const QRect& part, QSize shown, QImage* image)
     return true;
 }
 
-} // namespace JpegPart
+} // namespace JpegRegion

@@ -1,4 +1,4 @@
-#include "host/jpegpart.h"
+#include "host/jpegregion.h"
 #include "testsupport/fixtures.h"
 
 #include <QImageReader>
@@ -7,7 +7,7 @@
 
 // Background pictures decoded at an eighth of their size that covers what is shown, against the
 // toolkit's reader decoding the same part whole and scaling it.
-class TestJpegPart : public QObject {
+class TestJpegRegion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void choosesTheSmallestEighthThatCovers_data();
@@ -69,7 +69,7 @@ Difference differenceOf(const QImage& a, const QImage& b)
 
 } // namespace
 
-void TestJpegPart::choosesTheSmallestEighthThatCovers_data()
+void TestJpegRegion::choosesTheSmallestEighthThatCovers_data()
 {
     QTest::addColumn<QRect>("part");
     QTest::addColumn<QSize>("shown");
@@ -83,15 +83,15 @@ void TestJpegPart::choosesTheSmallestEighthThatCovers_data()
     QTest::newRow("an even corner a quarter") << QRect(2, 6, 1600, 1200) << QSize(400, 300) << 4;
 }
 
-void TestJpegPart::choosesTheSmallestEighthThatCovers()
+void TestJpegRegion::choosesTheSmallestEighthThatCovers()
 {
     QFETCH(QRect, part);
     QFETCH(QSize, shown);
     QFETCH(int, eighths);
-    QCOMPARE(JpegPart::eighths(part, shown), eighths);
+    QCOMPARE(JpegRegion::eighths(part, shown), eighths);
 }
 
-void TestJpegPart::atFullSizeGivesTheReadersPixels_data()
+void TestJpegRegion::atFullSizeGivesTheReadersPixels_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QRect>("part");
@@ -102,16 +102,16 @@ void TestJpegPart::atFullSizeGivesTheReadersPixels_data()
     QTest::newRow("twin") << shipped(QStringLiteral("holz-tafel@2x.jpg")) << QRect(8, 0, 2000, 1500);
 }
 
-void TestJpegPart::atFullSizeGivesTheReadersPixels()
+void TestJpegRegion::atFullSizeGivesTheReadersPixels()
 {
     QFETCH(QString, file);
     QFETCH(QRect, part);
     QImage pixels;
-    QVERIFY(JpegPart::read(file, part, part.size(), &pixels));
+    QVERIFY(JpegRegion::read(file, part, part.size(), &pixels));
     QCOMPARE(pixels, readersPart(file, part, part.size()));
 }
 
-void TestJpegPart::reducedLooksAsTheReadersScaledPart_data()
+void TestJpegRegion::reducedLooksAsTheReadersScaledPart_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QRect>("part");
@@ -134,20 +134,20 @@ void TestJpegPart::reducedLooksAsTheReadersScaledPart_data()
 // the wood shows the same grain, its pixels differ by less than a step on average, and by more only
 // at the sharp lines and letters painted into the wood (here 41-81 steps at most, 0.01-1.1 % of
 // the pixels beyond 16). Shifted by one pixel, the same pictures differ by 119-222 steps.
-void TestJpegPart::reducedLooksAsTheReadersScaledPart()
+void TestJpegRegion::reducedLooksAsTheReadersScaledPart()
 {
     QFETCH(QString, file);
     QFETCH(QRect, part);
     QFETCH(QSize, shown);
     QImage pixels;
-    QVERIFY(JpegPart::read(file, part, shown, &pixels));
+    QVERIFY(JpegRegion::read(file, part, shown, &pixels));
     QCOMPARE(pixels.size(), shown);
     const Difference d = differenceOf(pixels, readersPart(file, part, shown));
     QVERIFY2(d.mean < 1.0 && d.largest <= 96 && d.farOff < 0.015,
              qPrintable(QStringLiteral("mean %1, largest %2, far off %3").arg(d.mean).arg(d.largest).arg(d.farOff)));
 }
 
-void TestJpegPart::leavesOtherFilesToTheReader()
+void TestJpegRegion::leavesOtherFilesToTheReader()
 {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("holz.jpg"));
@@ -158,7 +158,7 @@ void TestJpegPart::leavesOtherFilesToTheReader()
     QVERIFY(writeFile(broken, QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(200, 'x')));
     QImage pixels;
     for (const QString& file : {png, broken, dir.filePath(QStringLiteral("fehlt.jpg"))})
-        QVERIFY2(!JpegPart::read(file, QRect(0, 0, 32, 24), QSize(16, 12), &pixels), qPrintable(file));
+        QVERIFY2(!JpegRegion::read(file, QRect(0, 0, 32, 24), QSize(16, 12), &pixels), qPrintable(file));
 
     // A grey JPEG comes in colour pixels of the same greys.
     const QString grey = dir.filePath(QStringLiteral("grau.jpg"));
@@ -167,9 +167,9 @@ void TestJpegPart::leavesOtherFilesToTheReader()
         for (int x = 0; x < greys.width(); ++x)
             greys.setPixel(x, y, qRgb(x * 4, x * 4, x * 4));
     QVERIFY(greys.save(grey, "JPG", 95));
-    QVERIFY(JpegPart::read(grey, QRect(0, 0, 64, 48), QSize(64, 48), &pixels));
+    QVERIFY(JpegRegion::read(grey, QRect(0, 0, 64, 48), QSize(64, 48), &pixels));
     QCOMPARE(pixels, readersPart(grey, QRect(0, 0, 64, 48), QSize(64, 48)));
 }
 
-QTEST_MAIN(TestJpegPart)
-#include "tst_jpegpart.moc"
+QTEST_MAIN(TestJpegRegion)
+#include "tst_jpegregion.moc"
