@@ -2,7 +2,7 @@
 # The user's texts as they grow, against the toolkit's floor: builds build-bench/ (Release), writes
 # a diary, a reading and a pair text of each size, then opens each RUNS times (default 3) in a
 # process of its own, in the program and in a bare QTextEdit of the same pane showing the same
-# text, each to its paint. Prints the medians and ratios of time and of the memory the text adds,
+# text, each to its paint, the two taking turns. Prints the medians and ratios of time and of the memory the text adds,
 # and the longest the window stood still (no event handled) from the action until the text was laid
 # out to its end.
 # Further rows: "save" writes the opened diary against encoding its text and writing it with
@@ -33,17 +33,21 @@ trap 'rm -rf "$out"' EXIT
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Median time (ms), median memory (kB) and median longest stall (ms, "-" where the case has none) of
-# RUNS runs of one case.
+# Runs the floor's case and the program's alternately RUNS times, so that both meet the disk and the
+# machine in the same moods, and prints for each the median time (ms), median memory (kB) and
+# median longest stall (ms, "-" where the case has none): the floor's line first.
 run() {
-  local case=$1 dir=$2 i
-  : >"$out/runs"
+  local case=$1 dir=$2 i side
+  : >"$out/bare" && : >"$out/program"
   for ((i = 0; i < runs; i++)); do
-    "$program" "$case" "$dir" 2>/dev/null >>"$out/runs"
+    "$program" "bare-$case" "$dir" 2>/dev/null >>"$out/bare"
+    "$program" "$case" "$dir" 2>/dev/null >>"$out/program"
   done
-  local stall=-
-  if [[ -n $(cut -s -d' ' -f3 "$out/runs") ]]; then stall=$(cut -d' ' -f3 "$out/runs" | median); fi
-  echo "$(cut -d' ' -f1 "$out/runs" | median) $(cut -d' ' -f2 "$out/runs" | median) $stall"
+  for side in bare program; do
+    local stall=-
+    if [[ -n $(cut -s -d' ' -f3 "$out/$side") ]]; then stall=$(cut -d' ' -f3 "$out/$side" | median); fi
+    echo "$(cut -d' ' -f1 "$out/$side" | median) $(cut -d' ' -f2 "$out/$side" | median) $stall"
+  done
 }
 
 printf '%-13s %4s %11s %11s %6s %10s %10s %6s %11s %11s\n' text MB "floor ms" "program ms" ratio "floor MiB" "prog. MiB" ratio \
@@ -52,8 +56,7 @@ for mb in $sizes; do
   dir=$out/$mb
   "$program" generate "$dir" "$mb" 2>/dev/null
   for case in $cases; do
-    read -r floor_ms floor_kb floor_stall <<<"$(run "bare-$case" "$dir")"
-    read -r prog_ms prog_kb prog_stall <<<"$(run "$case" "$dir")"
+    { read -r floor_ms floor_kb floor_stall && read -r prog_ms prog_kb prog_stall; } <<<"$(run "$case" "$dir")"
     awk -v c="$case" -v mb="$mb" -v fm="$floor_ms" -v pm="$prog_ms" -v fk="$floor_kb" -v pk="$prog_kb" \
       -v fs="$floor_stall" -v ps="$prog_stall" 'BEGIN {
       memory = fk > 0 ? sprintf("%10.1f %10.1f %6.2f", fk / 1024, pk / 1024, pk / fk) : sprintf("%10s %10s %6s", "-", "-", "-")
