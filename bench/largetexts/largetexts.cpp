@@ -156,33 +156,59 @@ long peakKilobytes()
 }
 
 // Ends an event loop once the watched widget has been painted; unlike quitting the application,
-// which closes its windows, so that it can wait for paint after paint.
+// which closes its windows, so that it can wait for paint after paint. The paint has ended when,
+// after it began, the next event that is not the paint's own comes: the window's paint ends before
+// the event loop takes the next one, so that work coming after the paint, such as a layout going
+// on with the rest of a long text on a timer, makes it no later.
 class QuitAfterPaint : public QObject {
 public:
-    QuitAfterPaint(QWidget* watched, QEventLoop& loop) : m_loop(loop) { watched->installEventFilter(this); }
+    QuitAfterPaint(QWidget* watched, QEventLoop& loop) : m_watched(watched), m_loop(loop)
+    {
+        m_clock.start();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~QuitAfterPaint() override { QCoreApplication::instance()->removeEventFilter(this); }
+    // Nanoseconds from the start of the wait.
+    qint64 paintedAt() const { return m_paintedAt; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued, so that the paint itself completes first.
-            QTimer::singleShot(0, &m_loop, &QEventLoop::quit);
+        if (!m_painting) {
+            if (watched == m_watched && event->type() == QEvent::Paint) {
+                m_painting = true;
+                // An event to come after the paint, should nothing else.
+                QTimer::singleShot(0, &m_loop, [] {});
+            }
+        } else if (m_paintedAt < 0 && !paintsOwn(watched)) {
+            m_paintedAt = m_clock.nsecsElapsed();
+            m_loop.quit();
         }
         return false;
     }
 
 private:
+    // Events of the painted widget's window go on as part of its paint.
+    bool paintsOwn(QObject* watched) const
+    {
+        return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_watched->window();
+    }
+
+    QWidget* m_watched;
     QEventLoop& m_loop;
+    QElapsedTimer m_clock;
+    bool m_painting = false;
+    qint64 m_paintedAt = -1;
 };
 
-// Runs the event loop until pane has been painted.
-void waitForPaint(QWidget* pane)
+// Runs the event loop until pane has been painted; the nanoseconds until the paint ended.
+qint64 waitForPaint(QWidget* pane)
 {
     QEventLoop loop;
     QuitAfterPaint quit(pane, loop);
     pane->update();
     loop.exec();
+    return quit.paintedAt();
 }
 
 // The window may be larger than the screen; its scroll area brings the pane into view.
@@ -240,8 +266,7 @@ int measure(QWidget* pane, const std::function<void()>& action)
     QElapsedTimer clock;
     clock.start();
     action();
-    waitForPaint(pane);
-    const double ms = clock.nsecsElapsed() / 1e6;
+    const double ms = (clock.nsecsElapsed() + waitForPaint(pane)) / 1e6;
     const long grown = peakKilobytes() - before;
     while (!laidOut(pane))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -281,8 +306,7 @@ double typeKeys(QAbstractScrollArea* edit, int keys)
         QElapsedTimer clock;
         clock.start();
         sendKey(edit, Qt::Key_A + i % 26, Qt::NoModifier, QString(QChar(u'a' + i % 26)));
-        waitForPaint(edit->viewport());
-        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+        slowest = std::max(slowest, (clock.nsecsElapsed() + waitForPaint(edit->viewport())) / 1e6);
     }
     return slowest;
 }
