@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
+#include <future>
 
 namespace {
 
@@ -31,6 +33,26 @@ constexpr int twipsPerPixel = 15;
 bool isBreak(QChar c)
 {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+}
+
+// From this many characters on, a text file's bytes are encoded in two halves at once.
+constexpr qsizetype splitEncodingChars = 1 << 18;
+
+// Writes the bytes of count characters of raw text from out on, a line break as CR LF; out may lie
+// where the characters do. The end of what was written.
+char* encodeInPlace(const QChar* in, qsizetype count, char* out)
+{
+    for (const QChar* end = in + count; in != end; ++in) {
+        const QChar c = *in;
+        if (isBreak(c)) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else {
+            const int b = Cp1252::byteFor(c.unicode());
+            *out++ = b < 0 ? '?' : char(b);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -208,22 +230,23 @@ void RichTextView::useTextFileBytes(const std::function<void(QByteArrayView)>& u
     // Encoded over the document's raw text in place: a character's byte, or a line break's two,
     // never lie beyond the character's own two bytes, which are read before they are written.
     // Fresh memory for the bytes would cost more than encoding them. One character more makes room
-    // for the closing CR LF.
+    // for the closing CR LF. A long text's second half is encoded on another thread meanwhile, in
+    // its own place, and moved down behind the first.
     QString raw = m_edit->document()->toRawText();
     const qsizetype length = raw.size();
     raw.resize(length + 1);
     char* const start = reinterpret_cast<char*>(raw.data());
-    const QChar* in = raw.constData();
-    char* out = start;
-    for (const QChar* end = in + length; in != end; ++in) {
-        const QChar c = *in;
-        if (isBreak(c)) {
-            *out++ = '\r';
-            *out++ = '\n';
-        } else {
-            const int b = Cp1252::byteFor(c.unicode());
-            *out++ = b < 0 ? '?' : char(b);
-        }
+    const QChar* const chars = raw.constData();
+    const qsizetype half = length >= splitEncodingChars ? length / 2 : length;
+    char* const secondStart = start + 2 * half;
+    std::future<char*> second;
+    if (half < length)
+        second = std::async(std::launch::async, [=] { return encodeInPlace(chars + half, length - half, secondStart); });
+    char* out = encodeInPlace(chars, half, start);
+    if (second.valid()) {
+        const char* const secondEnd = second.get();
+        std::memmove(out, secondStart, std::size_t(secondEnd - secondStart));
+        out += secondEnd - secondStart;
     }
     *out++ = '\r';
     *out++ = '\n';

@@ -368,6 +368,12 @@ void TestLargeTexts::diaryEditsAsBefore_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("shipped diary") << shipped(QStringLiteral("tgb.txt"));
     QTest::newRow("long diary") << longDiary(3000);
+    // Long enough to be encoded in two halves at once, with every byte of the code page in each.
+    QByteArray everyByte;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        everyByte += char(b);
+    everyByte += "\r\n";
+    QTest::newRow("long diary with every byte") << everyByte + longDiary(6000) + everyByte;
 }
 
 // The diary's editor of plain text does what the editor of formatted text did: saved unchanged the
