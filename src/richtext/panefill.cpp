@@ -38,7 +38,8 @@ void fill(QTextDocument& document, const QByteArray& data, const Style& style)
     if (Rtf::read(data, &document))
         merge(document, style);
     else {
-        const Run text{Cp1252::decode(data), QTextCharFormat()};
+        // Its line ends made the document's in the same pass.
+        const Run text{Cp1252::decodeLines(data), QTextCharFormat()};
         fillRuns(document, {&text, 1}, style);
     }
     appendTail(document, style.tail);
