@@ -5,6 +5,7 @@
 #include "richtext/rtfprops.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -43,12 +44,22 @@ QColor colorOf(const QTextCharFormat& f, QTextFormat::Property property)
 
 int twips(double pixels) { return qRound(pixels * twipsPerPixel); }
 
+} // namespace
+
+namespace Rtf {
+
 class Writer {
 public:
-    explicit Writer(const QTextDocument* document) : m_document(document) {}
-    QByteArray run();
+    explicit Writer(const QTextDocument* document);
+    // Goes on for about that long, to the end when negative; true once the whole document is written.
+    bool writeOn(qint64 nanoseconds);
+    QByteArray take() { return std::move(m_out); }
 
 private:
+    // The fonts, colours and lists of one paragraph, for the tables in front.
+    void collect(const QTextBlock& block);
+    void writeTables();
+    void writeBlock(const QTextBlock& block);
     void collect(const QTextCharFormat& f);
     void writeListTables();
     // The item's marker for readers that know no lists.
@@ -63,7 +74,11 @@ private:
     void word(const char* name, int param);
     void text(const QString& text);
 
+    enum class Stage { Tables, Paragraphs, Done };
+
     const QTextDocument* m_document;
+    Stage m_stage = Stage::Tables;
+    QTextBlock m_block; // the next paragraph to take in the stage
     QStringList m_fonts;
     std::vector<QColor> m_colors;
     // Every list becomes one list of the list table and one entry (\ls) of the override table.
@@ -78,7 +93,7 @@ private:
     bool m_firstPara = true;
 };
 
-QByteArray Writer::run()
+Writer::Writer(const QTextDocument* document) : m_document(document), m_block(document->begin())
 {
     const QFont base = m_document->defaultFont();
     m_fonts.append(base.family());
@@ -86,17 +101,50 @@ QByteArray Writer::run()
         m_defaultPoints = base.pointSizeF();
     else if (base.pixelSize() > 0)
         m_defaultPoints = base.pixelSize() * 0.75;
+}
 
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        collect(block.charFormat());
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            collect(it.fragment().charFormat());
-        if (const QTextList* list = block.textList(); list && m_listNumbers.count(list) == 0) {
-            m_lists.push_back(list);
-            m_listNumbers[list] = int(m_lists.size());
+bool Writer::writeOn(qint64 nanoseconds)
+{
+    // The clock is looked at after every stretch of paragraphs.
+    constexpr int stretch = 64;
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 1; m_stage != Stage::Done; ++n) {
+        if (!m_block.isValid()) {
+            if (m_stage == Stage::Tables) {
+                writeTables();
+                m_stage = Stage::Paragraphs;
+                m_block = m_document->begin();
+            } else {
+                m_out += '}';
+                m_stage = Stage::Done;
+            }
+            continue;
         }
+        if (m_stage == Stage::Tables)
+            collect(m_block);
+        else
+            writeBlock(m_block);
+        m_block = m_block.next();
+        if (nanoseconds >= 0 && n % stretch == 0 && clock.nsecsElapsed() > nanoseconds)
+            return false;
     }
+    return true;
+}
 
+void Writer::collect(const QTextBlock& block)
+{
+    collect(block.charFormat());
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        collect(it.fragment().charFormat());
+    if (const QTextList* list = block.textList(); list && m_listNumbers.count(list) == 0) {
+        m_lists.push_back(list);
+        m_listNumbers[list] = int(m_lists.size());
+    }
+}
+
+void Writer::writeTables()
+{
     m_out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n{\\fonttbl";
     for (int i = 0; i < m_fonts.size(); ++i) {
         m_out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0";
@@ -114,46 +162,45 @@ QByteArray Writer::run()
     }
     writeListTables();
     m_afterWord = false;
+}
 
-    // Every paragraph ends in \par, the last one included: a reader drops the empty paragraph
-    // after the final \par, so an empty last paragraph survives as "\par\par".
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat bf = block.blockFormat();
-        ParaProps para;
-        const Qt::Alignment a = bf.alignment();
-        para.align = a & Qt::AlignHCenter ? Align::Center
-                     : a & Qt::AlignJustify ? Align::Justify
-                     : a & Qt::AlignRight ? Align::Right
-                                          : Align::Left;
-        para.left = twips(bf.leftMargin());
-        para.right = twips(bf.rightMargin());
-        para.first = twips(bf.textIndent());
-        para.before = twips(bf.topMargin());
-        para.after = twips(bf.bottomMargin());
-        // A list item hangs its marker into the list's indent; the block's own margin comes on top.
-        if (const QTextList* list = block.textList()) {
-            para.list = m_listNumbers.at(list);
-            para.level = std::clamp(list->format().indent() - 1, 0, Rtf::listLevels - 1);
-            para.left += Rtf::listIndentTwips * (para.level + 1);
-            para.first = -Rtf::listIndentTwips / 2;
-        }
-        writePara(para);
-        if (para.list > 0)
-            writeMarker(block);
-        if (block.length() == 1)
-            writeRun(runProps(block.charFormat()));
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            writeRun(runProps(fragment.charFormat()));
-            text(fragment.text());
-        }
-        word("par");
-        // The line break ends the control word, and a reader ignores it.
-        m_out += "\r\n";
-        m_afterWord = false;
+// Every paragraph ends in \par, the last one included: a reader drops the empty paragraph after the
+// final \par, so an empty last paragraph survives as "\par\par".
+void Writer::writeBlock(const QTextBlock& block)
+{
+    const QTextBlockFormat bf = block.blockFormat();
+    ParaProps para;
+    const Qt::Alignment a = bf.alignment();
+    para.align = a & Qt::AlignHCenter ? Align::Center
+                 : a & Qt::AlignJustify ? Align::Justify
+                 : a & Qt::AlignRight ? Align::Right
+                                      : Align::Left;
+    para.left = twips(bf.leftMargin());
+    para.right = twips(bf.rightMargin());
+    para.first = twips(bf.textIndent());
+    para.before = twips(bf.topMargin());
+    para.after = twips(bf.bottomMargin());
+    // A list item hangs its marker into the list's indent; the block's own margin comes on top.
+    if (const QTextList* list = block.textList()) {
+        para.list = m_listNumbers.at(list);
+        para.level = std::clamp(list->format().indent() - 1, 0, Rtf::listLevels - 1);
+        para.left += Rtf::listIndentTwips * (para.level + 1);
+        para.first = -Rtf::listIndentTwips / 2;
     }
-    m_out += '}';
-    return m_out;
+    writePara(para);
+    if (para.list > 0)
+        writeMarker(block);
+    if (block.length() == 1)
+        writeRun(runProps(block.charFormat()));
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        writeRun(runProps(fragment.charFormat()));
+        text(fragment.text());
+    }
+    word("par");
+    // The line break ends the control word, and a reader ignores it.
+    m_out += "\r\n";
+    m_afterWord = false;
 }
 
 void Writer::collect(const QTextCharFormat& f)
@@ -394,10 +441,32 @@ void Writer::text(const QString& text)
     }
 }
 
-} // namespace
+QByteArray write(const QTextDocument* document)
+{
+    Writer writer(document);
+    writer.writeOn(-1);
+    return writer.take();
+}
 
-namespace Rtf {
+PieceWriter::PieceWriter(const QTextDocument& document) : m_writer(std::make_unique<Writer>(&document))
+{
+    m_changed = QObject::connect(&document, &QTextDocument::contentsChanged, [this] { m_writer.reset(); });
+    m_gone = QObject::connect(&document, &QObject::destroyed, [this] { m_writer.reset(); });
+}
 
-QByteArray write(const QTextDocument* document) { return Writer(document).run(); }
+PieceWriter::~PieceWriter()
+{
+    QObject::disconnect(m_changed);
+    QObject::disconnect(m_gone);
+}
+
+bool PieceWriter::writeOn(qint64 nanoseconds) { return !m_writer || m_writer->writeOn(nanoseconds); }
+
+std::optional<QByteArray> PieceWriter::take()
+{
+    if (!m_writer)
+        return std::nullopt;
+    return m_writer->take();
+}
 
 } // namespace Rtf

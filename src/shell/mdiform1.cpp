@@ -228,7 +228,8 @@ void MDIForm1::start()
 
 void MDIForm1::offerNotebookDraft()
 {
-    Draft leftover(m_content, TableauNotebook::draftPath, {});
+    // Only looked at, never written.
+    Draft leftover(m_content, TableauNotebook::draftPath, [] { return QByteArray(); });
     if (!leftover.isLeftover())
         return;
     if (!m_dialogs->ask(QStringLiteral("Abfrage"),

@@ -9,6 +9,7 @@
 #include "host/commandbutton.h"
 #include "host/style.h"
 #include "richtext/richtextview.h"
+#include "richtext/rtfwriter.h"
 #include "table/form_tafel.h"
 #include "table/tableaupane.h"
 
@@ -20,6 +21,17 @@
 namespace {
 
 const QString marker = QStringLiteral("***Hier markieren und einfügen***");
+
+// The notes' draft: their RTF, written a stretch of paragraphs at a time.
+class RtfDraft : public DraftMaker {
+public:
+    explicit RtfDraft(const QTextDocument& notes) : m_writer(notes) {}
+    bool makeOn(qint64 nanoseconds) override { return m_writer.writeOn(nanoseconds); }
+    std::optional<QByteArray> take() override { return m_writer.take(); }
+
+private:
+    Rtf::PieceWriter m_writer;
+};
 
 } // namespace
 
@@ -77,7 +89,10 @@ TableauNotebook::TableauNotebook(Form_tafel& form, AppHost& host)
     m_protokoll->setPaneName(QStringLiteral("Notizbuch"));
     m_protokoll->setBaseFont(QStringLiteral("Arial"), 11); // for the plain template and what is typed into it
     m_protokoll->setText(QStringLiteral("Protokoll"));
-    m_draft = new Draft(host.content(), draftPath, [this] { return m_protokoll->textRtf(); }, this);
+    m_draft = new Draft(
+        host.content(), draftPath,
+        [this]() -> std::unique_ptr<DraftMaker> { return std::make_unique<RtfDraft>(*m_protokoll->document()); },
+        this);
     connect(m_protokoll, &RichTextView::contentsChanged, this, [this] {
         if (hasUnsavedText()) m_draft->schedule();
     });

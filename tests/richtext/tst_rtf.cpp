@@ -12,6 +12,7 @@
 #include <QTextList>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -132,6 +133,7 @@ private Q_SLOTS:
     void reads();
     void roundTripKeepsTextAndFormats();
     void writesOnlyChanges();
+    void writesInPieces();
     void malformedInputLoads_data();
     void malformedInputLoads();
 };
@@ -434,6 +436,49 @@ void TestRtf::writesOnlyChanges()
     for (const char* word : {"b", "qc", "pard", "fs28"})
         QCOMPARE(rtf.count(QRegularExpression(QStringLiteral("\\\\%1(?![a-z0-9])").arg(word))), 1);
     QCOMPARE(rtf.count(QStringLiteral("\\par")) - rtf.count(QStringLiteral("\\pard")), 3);
+}
+
+// A long document written a stretch of paragraphs at a time gives what writing it at once gives;
+// changed or gone meanwhile, it gives nothing.
+void TestRtf::writesInPieces()
+{
+    QTextDocument document;
+    QTextCursor c(&document);
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    for (int i = 0; i < 300; ++i) {
+        QTextCharFormat f;
+        f.setFontWeight(i % 4 == 0 ? QFont::Bold : QFont::Normal);
+        if (i % 7 == 0)
+            f.setForeground(QColor(128, 0, 0));
+        if (i > 0)
+            c.insertBlock();
+        if (i % 10 == 0)
+            c.createList(bullets);
+        c.insertText(QStringLiteral("Absatz %1 über Glück").arg(i), f);
+    }
+    const QByteArray whole = Rtf::write(&document);
+
+    Rtf::PieceWriter writer(document);
+    int pieces = 1;
+    while (!writer.writeOn(0))
+        ++pieces;
+    QVERIFY(pieces > 2);
+    QCOMPARE(writer.take(), std::optional<QByteArray>(whole));
+
+    Rtf::PieceWriter changed(document);
+    QVERIFY(!changed.writeOn(0));
+    c.insertText(QStringLiteral("neu"));
+    QVERIFY(changed.writeOn(0));
+    QVERIFY(!changed.take());
+
+    auto gone = std::make_unique<QTextDocument>();
+    gone->setHtml(QStringLiteral("<p>a</p>").repeated(200));
+    Rtf::PieceWriter orphan(*gone);
+    QVERIFY(!orphan.writeOn(0));
+    gone.reset();
+    QVERIFY(orphan.writeOn(-1));
+    QVERIFY(!orphan.take());
 }
 
 void TestRtf::malformedInputLoads_data()

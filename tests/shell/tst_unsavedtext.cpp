@@ -94,6 +94,7 @@ private Q_SLOTS:
     void askedBeforeTextGoes();
     void programsOwnLoadsAreNothingUnsaved();
     void draftFollowsTheUnsavedText();
+    void longDraftIsMadeAPieceAtATime();
     void replacedNotesComeBackWithUndo_data();
     void replacedNotesComeBackWithUndo();
 };
@@ -270,6 +271,29 @@ void TestUnsavedText::draftFollowsTheUnsavedText()
     QVERIFY(!notebook.draft().read().ok());
     QVERIFY(!QFile::exists(draft));
     QVERIFY(!notebook.draft().isScheduled());
+}
+
+// The notes of years: when the typing pauses, their draft is made a piece at a time while the window
+// goes on; typing meanwhile drops what was made and starts the pause anew.
+void TestUnsavedText::longDraftIsMadeAPieceAtATime()
+{
+    App app;
+    RichTextView* notes = app.notebook();
+    Draft& draft = app.window.tableauForm()->notebook().draft();
+    notes->setText(QStringLiteral("Eine Zeile über das Glück\n").repeated(30000));
+    type(notes, typed);
+    draft.pauseEnded();
+    QVERIFY(draft.isScheduled());
+    QVERIFY(!draft.read().ok());
+
+    type(notes, QStringLiteral("X"));
+    QVERIFY(draft.isScheduled());
+    QVERIFY(!draft.read().ok());
+    draft.pauseEnded();
+    QTRY_VERIFY(!draft.isScheduled());
+    const QByteArray written = draft.read().valueOr({});
+    QVERIFY(written.contains((typed + QStringLiteral("X")).toLatin1()));
+    QCOMPARE(written, notes->textRtf());
 }
 
 void TestUnsavedText::replacedNotesComeBackWithUndo_data()
