@@ -1,5 +1,7 @@
 #include "host/jpegregion.h"
 
+#include "host/rowshrinker.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -54,10 +56,10 @@ bool start(jpeg_decompress_struct* info, ErrorExit* error, int eighths)
     return true;
 }
 
-// Decodes the rows down to the kept part's bottom into row, one at a time, and copies the kept
-// columns into the image's lines.
-bool decodeRows(jpeg_decompress_struct* info, ErrorExit* error, const Kept* kept, JSAMPLE* row, uchar* lines,
-                qsizetype bytesPerLine)
+// Decodes the rows down to the kept part's bottom into row, one at a time, and hands the kept
+// columns of each row of the part to take.
+template <typename Take>
+bool decodeRows(jpeg_decompress_struct* info, ErrorExit* error, const Kept* kept, JSAMPLE* row, Take* take)
 {
     if (setjmp(error->jump))
         return false;
@@ -67,15 +69,27 @@ bool decodeRows(jpeg_decompress_struct* info, ErrorExit* error, const Kept* kept
         if (jpeg_read_scanlines(info, rows, 1) != 1)
             return false;
         if (y >= kept->top)
-            std::memcpy(lines + (y - kept->top) * bytesPerLine, row + kept->left * 4, kept->width * 4);
+            (*take)(row + kept->left * 4, y - kept->top);
     }
     jpeg_abort_decompress(info); // the rows below the part are not needed
     return true;
 }
 
-// Decodes the part (in the picture's own pixels) at n/8 of the picture's size into image, reusing
-// its memory where it has that size; the part's far edges are rounded up to whole pixels there.
-bool decode(const QString& file, const QRect& part, int n, QImage* image)
+// Makes image an RGB32 image of that size, keeping its memory where it has it.
+bool prepare(QImage* image, QSize size)
+{
+    if (image->size() != size || image->format() != QImage::Format_RGB32 || !image->isDetached()) {
+        *image = QImage(); // the old memory goes before the new is taken
+        *image = QImage(size, QImage::Format_RGB32);
+    }
+    return !image->isNull();
+}
+
+// Decodes the part (in the picture's own pixels) at n/8 of the picture's size into image, its far
+// edges rounded up to whole pixels there. Where that is larger than shown, the rows are shrunk to
+// shown as they come; otherwise image has the decoded size. Image's memory is reused where it has
+// the size it gets.
+bool decode(const QString& file, const QRect& part, int n, QSize shown, QImage* image)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly) || part.isEmpty() || part.x() < 0 || part.y() < 0)
@@ -108,14 +122,22 @@ bool decode(const QString& file, const QRect& part, int n, QImage* image)
         const JDIMENSION bottom = std::min(reduced(part.y() + part.height()), info.output_height);
         if (right > left && bottom > top) {
             const Kept kept{left, top, right - left, bottom - top};
-            const QSize wanted(int(kept.width), int(kept.height));
-            if (image->size() != wanted || image->format() != QImage::Format_RGB32 || !image->isDetached()) {
-                *image = QImage(); // the old memory goes before the new is taken
-                *image = QImage(wanted, QImage::Format_RGB32);
-            }
+            const QSize decoded(int(kept.width), int(kept.height));
             std::vector<JSAMPLE> row(size_t(info.output_width) * 4);
-            done = !image->isNull() &&
-                   decodeRows(&info, &error, &kept, row.data(), image->bits(), image->bytesPerLine());
+            const bool shrink = decoded != shown && decoded.width() >= shown.width() &&
+                                decoded.height() >= shown.height() && !shown.isEmpty();
+            if (shrink && prepare(image, shown)) {
+                RowShrinker shrinker(decoded, image);
+                auto take = [&shrinker](const JSAMPLE* pixels, JDIMENSION) { shrinker.add(pixels); };
+                done = decodeRows(&info, &error, &kept, row.data(), &take);
+            } else if (!shrink && prepare(image, decoded)) {
+                uchar* lines = image->bits();
+                const qsizetype bytesPerLine = image->bytesPerLine();
+                auto take = [&](const JSAMPLE* pixels, JDIMENSION y) {
+                    std::memcpy(lines + y * bytesPerLine, pixels, kept.width * 4);
+                };
+                done = decodeRows(&info, &error, &kept, row.data(), &take);
+            }
         }
     }
     jpeg_destroy_decompress(&info);
@@ -142,10 +164,9 @@ int eighths(const QRect& part, QSize atLeast)
 
 bool read(const QString& file, const QRect& part, QSize shown, QImage* image)
 {
-    const int n = eighths(part, shown);
-    if (!decode(file, part, n, image))
+    if (!decode(file, part, eighths(part, shown), shown, image))
         return false;
-    // The part's far edges, rounded up in the reduced picture, stretch it by less than a pixel.
+    // Drawn larger than the file's pixels.
     if (image->size() != shown)
         *image = image->scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return true;
