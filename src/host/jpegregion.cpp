@@ -56,20 +56,30 @@ bool start(jpeg_decompress_struct* info, ErrorExit* error, int eighths)
     return true;
 }
 
-// Decodes the rows down to the kept part's bottom into row, one at a time, and hands the kept
-// columns of each row of the part to take.
+// Decodes the rows of the kept part into row, one at a time, and hands the kept columns of each to
+// take. The rows above the part are skipped, and only the columns of the blocks under it decoded.
 template <typename Take>
 bool decodeRows(jpeg_decompress_struct* info, ErrorExit* error, const Kept* kept, JSAMPLE* row, Take* take)
 {
     if (setjmp(error->jump))
         return false;
     jpeg_start_decompress(info);
-    for (JDIMENSION y = 0; y < kept->top + kept->height; ++y) {
+    // A block more on either side, where there is one: the colours of a block are smoothed with
+    // its neighbours', which the decoder leaves out at the edges of what it decodes. It widens the
+    // columns to whole blocks itself.
+    const JDIMENSION block = JDIMENSION(info->max_h_samp_factor * info->min_DCT_scaled_size);
+    JDIMENSION firstColumn = kept->left > block ? kept->left - block : 0;
+    JDIMENSION columns = std::min(kept->left + kept->width + block, info->output_width) - firstColumn;
+    if (columns < info->output_width)
+        jpeg_crop_scanline(info, &firstColumn, &columns);
+    const JSAMPLE* keptColumns = row + (kept->left - firstColumn) * 4;
+    if (kept->top > 0 && jpeg_skip_scanlines(info, kept->top) != kept->top)
+        return false;
+    for (JDIMENSION y = 0; y < kept->height; ++y) {
         JSAMPROW rows[] = {row};
         if (jpeg_read_scanlines(info, rows, 1) != 1)
             return false;
-        if (y >= kept->top)
-            (*take)(row + kept->left * 4, y - kept->top);
+        (*take)(keptColumns, y);
     }
     jpeg_abort_decompress(info); // the rows below the part are not needed
     return true;

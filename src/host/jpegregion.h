@@ -9,7 +9,8 @@
 // The JPEG decoder can give a picture at n/8 of its size, for n from 1 to 8, at the cost of that
 // size: a background shown at 0.6 of its pixels is decoded at 5/8 and shrunk the rest of the way
 // row by row as the rows come, so that neither the full-size nor the reduced pixels are ever held:
-// no more than the shown pixels and a row or two.
+// no more than the shown pixels and a row or two. The rows above the part are skipped and the
+// columns beside it left undecoded, but for a block either side.
 namespace JpegRegion {
 
 // The smallest n of n/8 at which the part (in the picture's own pixels) still covers `atLeast`
