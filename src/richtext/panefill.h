@@ -17,6 +17,7 @@ namespace PaneFill {
 struct Run {
     QString text;
     QTextCharFormat format;
+    bool operator==(const Run&) const = default;
 };
 
 // What a window's restyling sets on every character and every paragraph, over what the text
@@ -26,6 +27,7 @@ struct Style {
     QTextCharFormat characters;
     QTextBlockFormat paragraphs;
     Run tail;
+    bool operator==(const Style&) const = default;
 };
 
 // The text with CR LF, lone CR and lone LF each made one paragraph break, as a document holds it.

@@ -78,6 +78,7 @@ void RichTextView::connectDocument()
 {
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, [this] {
         m_breaksDirty = true;
+        m_filled.reset();
         Q_EMIT contentsChanged();
     });
     connect(m_edit->document(), &QTextDocument::modificationChanged, this, &RichTextView::modificationChanged);
@@ -137,19 +138,32 @@ void RichTextView::load(const QString& path, const QByteArray& data, const Style
 
 void RichTextView::put(const QString& path, const QByteArray& data, const Style* style)
 {
-    Batch batch(*this);
-    expectText(data.size());
     const Style& styled = style ? *style : Style();
-    if (data.size() >= busyFileBytes) {
-        buildAside([data, styled](QTextDocument& d) { PaneFill::fill(d, data, styled); });
-    } else {
-        // The caret is set aside meanwhile, as setText does.
-        m_edit->setTextCursor(QTextCursor());
-        PaneFill::fill(*m_edit->document(), data, styled);
+    // The same bytes in the same style again, into the document as they left it: it would be the
+    // same text, laid out the same; only the caret goes back to the start.
+    if (m_filled && m_filled->document == m_edit->document() && m_filled->path == path &&
+        m_filled->data == data && m_filled->style == styled) {
+        m_edit->setTextCursor(QTextCursor(m_edit->document()));
+        return;
     }
-    m_breaksDirty = true;
-    m_fileName = path;
-    m_edit->setTextCursor(QTextCursor(m_edit->document()));
+    // Within a batch of the caller's, more may follow before the document tells of its change.
+    const bool outermost = m_batches == 0;
+    {
+        Batch batch(*this);
+        expectText(data.size());
+        if (data.size() >= busyFileBytes) {
+            buildAside([data, styled](QTextDocument& d) { PaneFill::fill(d, data, styled); });
+        } else {
+            // The caret is set aside meanwhile, as setText does.
+            m_edit->setTextCursor(QTextCursor());
+            PaneFill::fill(*m_edit->document(), data, styled);
+        }
+        m_breaksDirty = true;
+        m_fileName = path;
+        m_edit->setTextCursor(QTextCursor(m_edit->document()));
+    }
+    if (outermost && data.size() < busyFileBytes)
+        m_filled = Filled{m_edit->document(), path, data, styled};
 }
 
 void RichTextView::buildAside(std::function<void(QTextDocument&)> fill) { adopt(buildApart(std::move(fill))); }

@@ -218,4 +218,13 @@ private:
     bool m_batchUndo = true;
     // Whether the pane set the busy pointer, which it takes back when its outermost batch ends.
     bool m_busy = false;
+    // What the last text put in came from, as long as the document is as it left it; a long text
+    // is not kept twice.
+    struct Filled {
+        const QTextDocument* document;
+        QString path;
+        QByteArray data;
+        Style style;
+    };
+    std::optional<Filled> m_filled;
 };

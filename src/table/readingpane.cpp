@@ -15,7 +15,6 @@ PaneFill::Style style()
 
 bool show(RichTextView& pane, const QString& path, const QString& showing)
 {
-    RichTextView::Batch batch(pane);
     if (!pane.loadFile(path, style()))
         return false;
     pane.setShowing(showing);

@@ -26,7 +26,6 @@ void applyPreset(RichTextView& pane, Bold bold) {
 }
 
 bool show(RichTextView& pane, const QString& path, Bold bold) {
-    RichTextView::Batch batch(pane);
     // Emptied only when the file cannot be read: the text is replaced once, so that it is new text
     // to the pane's layout.
     const RichTextView::Style tableau = style(bold);

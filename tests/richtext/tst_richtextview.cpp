@@ -38,6 +38,8 @@ private Q_SLOTS:
     void loadFile_data();
     void loadFile();
     void missingFileKeepsTheContent();
+    void sameFileAgainShowsItAsLoaded_data();
+    void sameFileAgainShowsItAsLoaded();
     void readTextFillsOrKeepsThePane_data();
     void readTextFillsOrKeepsThePane();
     void plainTextComesInTheBaseFont();
@@ -172,6 +174,84 @@ void TestRichTextView::missingFileKeepsTheContent()
     QVERIFY(!view.loadFile(content.path(QStringLiteral("\\texte\\fehlt.rtf"))));
     QCOMPARE(view.text(), QStringLiteral("bleibt"));
     QCOMPARE(view.fileName(), QString());
+}
+
+// What happens to a pane between two loads of one file.
+enum class Between { Nothing, CaretMoved, Typed, Formatted, FileChanged, OtherStyle };
+Q_DECLARE_METATYPE(Between)
+
+void TestRichTextView::sameFileAgainShowsItAsLoaded_data()
+{
+    QTest::addColumn<PaneEditor::Kind>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Between>("between");
+    const struct {
+        const char* name;
+        Between between;
+    } rows[] = {{"nothing", Between::Nothing},         {"caret moved", Between::CaretMoved},
+                {"typed", Between::Typed},             {"formatted", Between::Formatted},
+                {"file changed", Between::FileChanged}, {"other style", Between::OtherStyle}};
+    for (const auto kind : {PaneEditor::Kind::Formatted, PaneEditor::Kind::OneStyle})
+        for (const auto& row : rows)
+            for (const QByteArray& bytes : {QByteArray("{\\rtf1\\ansi Hallo\\par Welt}"), QByteArray("Hallo\r\nWelt")})
+                QTest::addRow("%s, %s, %s", kind == PaneEditor::Kind::OneStyle ? "one style" : "formatted",
+                              bytes.startsWith('{') ? "rtf" : "plain", row.name)
+                    << kind << bytes << row.between;
+}
+
+// Loading the file a pane shows again gives what a first load gives, whatever was done to the
+// pane or the file meanwhile: the file's text as it is now, in the style of this load, the caret
+// at the start.
+void TestRichTextView::sameFileAgainShowsItAsLoaded()
+{
+    QFETCH(PaneEditor::Kind, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Between, between);
+    ContentFixture content;
+    const QString file = content.path(QStringLiteral("\\texte\\x"));
+    content.write(QStringLiteral("\\texte\\x"), bytes);
+    RichTextView view(nullptr, kind);
+    RichTextView::Style blue;
+    blue.characters.setForeground(QColor(17, 34, 117));
+    RichTextView::Style red;
+    red.characters.setForeground(QColor(200, 0, 0));
+    QVERIFY(view.loadFile(file, blue));
+
+    QString expected = QStringLiteral("Hallo\r\nWelt");
+    const RichTextView::Style* style = &blue;
+    switch (between) {
+    case Between::Nothing:
+        break;
+    case Between::CaretMoved:
+        view.setSelStart(7);
+        break;
+    case Between::Typed:
+        view.setSelStart(5);
+        QTest::keyClicks(view.editor()->widget(), QStringLiteral(" du"));
+        QCOMPARE(view.text(), QStringLiteral("Hallo du\r\nWelt"));
+        break;
+    case Between::Formatted:
+        view.setSelStart(0);
+        view.setSelLength(view.textLength());
+        view.setSelColor(Qt::green);
+        break;
+    case Between::FileChanged:
+        content.write(QStringLiteral("\\texte\\x"), QByteArray(bytes).replace("Welt", "Mond"));
+        expected = QStringLiteral("Hallo\r\nMond");
+        break;
+    case Between::OtherStyle:
+        style = &red;
+        break;
+    }
+    QVERIFY(view.loadFile(file, *style));
+    QVERIFY2(view.text().startsWith(expected), qPrintable(view.text()));
+    QCOMPARE(view.selStart(), 0);
+    QCOMPARE(view.selLength(), 0);
+    for (const int at : {1, 8})
+        QCOMPARE(formatAt(view, at).foreground().color(), style->characters.foreground().color());
+    // And back to the first style.
+    QVERIFY(view.loadFile(file, blue));
+    QCOMPARE(formatAt(view, 1).foreground().color(), QColor(17, 34, 117));
 }
 
 void TestRichTextView::readTextFillsOrKeepsThePane_data()
