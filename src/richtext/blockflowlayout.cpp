@@ -39,6 +39,9 @@ int standardDpi()
 // What is laid out at once when a text is new, before the rest goes on in slices: more than a
 // screen shows.
 constexpr Fixed firstSliceHeight = 3000 * 64;
+// The first lines of a new text, from which the height of the whole is told before the rest of the
+// first slice is laid out.
+constexpr Fixed firstLinesHeight = 200 * 64;
 // How long a slice of the rest may hold the program up.
 constexpr qint64 sliceNanoseconds = 8'000'000;
 // A change of more paragraphs than this is laid out in slices, as a new text is.
@@ -254,6 +257,14 @@ void BlockFlowLayout::restart()
     m_laid = 0;
     m_widest = 0;
     m_ready = true;
+    // A text that needs the scroll bar makes the page narrower as soon as its height is told, and
+    // is laid out anew at that width: it is told from the first lines, so that only they are laid
+    // out twice. Laid out anew meanwhile, the text is already where this would bring it.
+    const Frame frame = m_frame;
+    layOutOn(0, m_frame.yTop() + firstLinesHeight, -1);
+    reportSize();
+    if (m_frame != frame)
+        return;
     layOutOn(0, firstSliceHeight, -1);
 }
 
