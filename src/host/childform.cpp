@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 ChildForm::ChildForm(AppHost& host, double widthTwips, double heightTwips, QWidget* parent)
     : QWidget(parent), m_host(host), m_background(host.backgrounds()), m_design(Twips::size(widthTwips, heightTwips))
@@ -51,6 +52,15 @@ void ChildForm::setZoom(double factor)
     if (factor == m_zoom)
         return;
     m_zoom = factor;
+    // The formatted texts are laid out once, at their new size in their new room, rather than in
+    // the new room at their old size first.
+    std::vector<QTextDocument*> paused;
+    for (QTextEdit* edit : findChildren<QTextEdit*>()) {
+        if (edit->document()->isLayoutEnabled()) {
+            edit->document()->setLayoutEnabled(false);
+            paused.push_back(edit->document());
+        }
+    }
     setMinimumSize((QSizeF(m_design) * factor).toSize());
     resize(size().expandedTo(minimumSize()));
     for (const Control& c : m_controls)
@@ -60,6 +70,8 @@ void ChildForm::setZoom(double factor)
         TextZoom::apply(*edit->document(), factor);
     for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
         TextZoom::apply(*edit->document(), factor);
+    for (QTextDocument* document : paused)
+        document->setLayoutEnabled(true);
     for (PictureBox* box : findChildren<PictureBox*>())
         box->setZoom(factor);
     zoomChanged();

@@ -30,6 +30,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include <functional>
@@ -154,8 +156,20 @@ void TestZoomWindows::controlsScaleWithTheWindow()
         else if (w->testAttribute(Qt::WA_SetFont))
             QCOMPARE(w->font().pointSizeF(), points.value(w) * factor);
     }
-    for (RichTextView* pane : form->findChildren<RichTextView*>())
-        QCOMPARE(TextZoom::factorOf(*pane->document()), factor);
+    for (RichTextView* pane : form->findChildren<RichTextView*>()) {
+        auto* document = const_cast<QTextDocument*>(pane->document());
+        QCOMPARE(TextZoom::factorOf(*document), factor);
+        // Laid out for the pane's new room at the new size: laying it out again changes nothing.
+        QVERIFY(document->isLayoutEnabled());
+        const QTextLayout* first = document->firstBlock().layout();
+        if (first->lineCount() == 0)
+            continue;
+        const QTextLine line = first->lineAt(0);
+        const std::pair<qreal, int> laid(line.width(), line.textLength());
+        document->markContentsDirty(0, document->characterCount());
+        const QTextLine again = document->firstBlock().layout()->lineAt(0);
+        QCOMPARE(std::pair(again.width(), again.textLength()), laid);
+    }
 }
 
 void TestZoomWindows::windowsFitTheScreen_data()
