@@ -209,6 +209,7 @@ void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
     m_edit->setDocument(built.release());
     if (ownOld)
         delete old;
+    m_filled.reset();
     connectDocument();
     m_breaksDirty = true;
     Q_EMIT contentsChanged();

@@ -177,7 +177,7 @@ void TestRichTextView::missingFileKeepsTheContent()
 }
 
 // What happens to a pane between two loads of one file.
-enum class Between { Nothing, CaretMoved, Typed, Formatted, FileChanged, OtherStyle };
+enum class Between { Nothing, CaretMoved, Typed, Formatted, FileChanged, OtherStyle, LongText };
 Q_DECLARE_METATYPE(Between)
 
 void TestRichTextView::sameFileAgainShowsItAsLoaded_data()
@@ -190,7 +190,8 @@ void TestRichTextView::sameFileAgainShowsItAsLoaded_data()
         Between between;
     } rows[] = {{"nothing", Between::Nothing},         {"caret moved", Between::CaretMoved},
                 {"typed", Between::Typed},             {"formatted", Between::Formatted},
-                {"file changed", Between::FileChanged}, {"other style", Between::OtherStyle}};
+                {"file changed", Between::FileChanged}, {"other style", Between::OtherStyle},
+                {"long text", Between::LongText}};
     for (const auto kind : {PaneEditor::Kind::Formatted, PaneEditor::Kind::OneStyle})
         for (const auto& row : rows)
             for (const QByteArray& bytes : {QByteArray("{\\rtf1\\ansi Hallo\\par Welt}"), QByteArray("Hallo\r\nWelt")})
@@ -241,6 +242,11 @@ void TestRichTextView::sameFileAgainShowsItAsLoaded()
         break;
     case Between::OtherStyle:
         style = &red;
+        break;
+    case Between::LongText: // read on another thread into a document of its own
+        content.write(QStringLiteral("\\texte\\lang"), QByteArray("Zeile\r\n").repeated(RichTextView::busyFileBytes / 7 + 1));
+        QVERIFY(view.loadFile(content.path(QStringLiteral("\\texte\\lang")), blue));
+        QVERIFY(view.text().startsWith(QStringLiteral("Zeile")));
         break;
     }
     QVERIFY(view.loadFile(file, *style));
