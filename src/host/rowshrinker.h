@@ -36,5 +36,5 @@ private:
     std::vector<uint32_t> m_row;  // the current row's sums, three a column of the image
     std::vector<uint64_t> m_line; // the sums of the image's line under way, three a column
     int m_y = 0;                  // the picture's row next to come
-    int m_lineY = 0;               // the image's line under way
+    int m_lineY = 0;              // the image's line under way
 };
