@@ -54,8 +54,9 @@ void ChildForm::setZoom(double factor)
     m_zoom = factor;
     // The formatted texts are laid out once, at their new size in their new room, rather than in
     // the new room at their old size first.
+    const QList<QTextEdit*> formatted = findChildren<QTextEdit*>();
     std::vector<QTextDocument*> paused;
-    for (QTextEdit* edit : findChildren<QTextEdit*>()) {
+    for (QTextEdit* edit : formatted) {
         if (edit->document()->isLayoutEnabled()) {
             edit->document()->setLayoutEnabled(false);
             paused.push_back(edit->document());
@@ -66,7 +67,7 @@ void ChildForm::setZoom(double factor)
     for (const Control& c : m_controls)
         show(c);
     // Every text, in panes and in small boxes alike, whichever editor holds it, and every picture box.
-    for (QTextEdit* edit : findChildren<QTextEdit*>())
+    for (QTextEdit* edit : formatted)
         TextZoom::apply(*edit->document(), factor);
     for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
         TextZoom::apply(*edit->document(), factor);
