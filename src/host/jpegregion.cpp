@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +87,18 @@ bool decodeRows(jpeg_decompress_struct* info, ErrorExit* error, const Kept* kept
     return true;
 }
 
+// A picture compiled into the program is read straight from the program's own pages, which would
+// then stay counted in its memory for as long as it runs. The whole pages under the picture are
+// handed back once it is decoded; reading it again brings them back from the file.
+void releaseProgramPages(const uchar* bytes, qint64 size)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(bytes) + page - 1) / page * page;
+    const quintptr end = (quintptr(bytes) + quintptr(size)) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 // Makes image an RGB32 image of that size, keeping its memory where it has it.
 bool prepare(QImage* image, QSize size)
 {
@@ -151,6 +165,8 @@ bool decode(const QString& file, const QRect& part, int n, QSize shown, QImage* 
         }
     }
     jpeg_destroy_decompress(&info);
+    if (copy.isNull() && file.startsWith(QLatin1String(":/")))
+        releaseProgramPages(bytes, size);
     if (!done)
         *image = QImage();
     return done;
