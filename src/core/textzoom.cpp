@@ -49,10 +49,16 @@ void apply(QTextDocument& document, double factor)
         if (factor == 1.0)
             return;
         device = new LayoutDevice(document);
-    } else if (device->factor == factor) {
+    }
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    if (device->factor == factor) {
+        // An editor letting the document go takes the resolution from its layout: given back,
+        // the lines laid out for it stand.
+        if (factor != 1.0 && layout->paintDevice() == nullptr)
+            layout->setPaintDevice(device->device(factor));
         return;
     }
-    document.documentLayout()->setPaintDevice(factor == 1.0 ? nullptr : device->device(factor));
+    layout->setPaintDevice(factor == 1.0 ? nullptr : device->device(factor));
     device->factor = factor;
     document.markContentsDirty(0, document.characterCount());
 }

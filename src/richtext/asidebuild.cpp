@@ -34,6 +34,7 @@ struct Settings {
 
     void applyTo(QTextDocument& d) const
     {
+        d.setUndoRedoEnabled(false);
         d.setDefaultFont(font);
         d.setDefaultTextOption(option);
         d.setDocumentMargin(margin);
@@ -96,7 +97,6 @@ std::unique_ptr<QTextDocument> build(const QTextDocument& like, std::function<vo
     std::unique_ptr<QThread> worker(QThread::create([&built, home, fill = std::move(fill), settings = Settings(like)] {
         auto* document = new QTextDocument;
         settings.applyTo(*document);
-        document->setUndoRedoEnabled(false);
         fill(*document);
         document->moveToThread(home);
         built = document;
@@ -110,6 +110,13 @@ std::unique_ptr<QTextDocument> build(const QTextDocument& like, std::function<vo
         worker->wait();
     }
     return std::unique_ptr<QTextDocument>(built);
+}
+
+std::unique_ptr<QTextDocument> blank(const QTextDocument& like)
+{
+    auto document = std::make_unique<QTextDocument>();
+    Settings(like).applyTo(*document);
+    return document;
 }
 
 } // namespace AsideBuild

@@ -21,4 +21,8 @@ namespace AsideBuild {
 std::unique_ptr<QTextDocument> build(const QTextDocument& like, std::function<void(QTextDocument&)> fill,
                                      QObject& keep);
 
+// The same for a short text, on this thread: an empty document with the settings of like, to be
+// filled by the caller, nothing of which can be undone.
+std::unique_ptr<QTextDocument> blank(const QTextDocument& like);
+
 } // namespace AsideBuild

@@ -177,9 +177,44 @@ BlockFlowLayout::Frame BlockFlowLayout::frameNow() const
     return f;
 }
 
+void BlockFlowLayout::unchanged(QTextDocument& document)
+{
+    auto* layout = qobject_cast<BlockFlowLayout*>(document.documentLayout());
+    if (layout && layout->m_ready && layout->m_basis.characters == document.characterCount() &&
+        layout->m_basis.blocks == document.blockCount())
+        layout->m_basis.revision = document.revision();
+}
+
+BlockFlowLayout::Basis BlockFlowLayout::basisNow() const
+{
+    const QTextDocument& d = *document();
+    const QTextOption option = d.defaultTextOption();
+    const QPaintDevice* device = paintDevice();
+    return {d.revision(),
+            d.characterCount(),
+            d.blockCount(),
+            d.defaultFont(),
+            option.alignment(),
+            option.wrapMode(),
+            option.flags(),
+            option.textDirection(),
+            option.tabStopDistance(),
+            d.indentWidth(),
+            device ? device->logicalDpiX() : standardDpi(),
+            device ? device->logicalDpiY() : standardDpi()};
+}
+
 void BlockFlowLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
     QTextDocument& d = *document();
+    // Told of the whole text with nothing changed since it was laid out (an editor taking the
+    // document back at the width it left it, the same font set again): the lines stand.
+    if (m_ready && from == 0 && charsRemoved == 0 && charsAdded == d.characterCount() && canLayOut() &&
+        frameNow() == m_frame && basisNow() == m_basis) {
+        reportSize();
+        Q_EMIT update(QRectF(0, 0, INT_MAX, INT_MAX));
+        return;
+    }
     // Paragraphs changed lose their lines, as the toolkit's layout has it: what asks for lines
     // before they are laid out anew (the caret moving up or down) asks for the layout first.
     const QTextBlock end = d.findBlock(std::max(0, from + charsAdded - 1)).next();
@@ -202,6 +237,7 @@ void BlockFlowLayout::documentChanged(int from, int charsRemoved, int charsAdded
         return;
     }
     QRectF changed(0, 0, INT_MAX, INT_MAX);
+    m_basis = basisNow();
     if (whole) {
         m_frame = frameNow();
         restart();

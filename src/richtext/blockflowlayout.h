@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
+#include <QFont>
+#include <QTextOption>
 #include <QSizeF>
 
 #include <vector>
@@ -29,6 +31,9 @@ public:
     // Gives the document this layout in place of the one it has (keeping that one's paint device),
     // or, where this one cannot show it, the toolkit's.
     static void give(QTextDocument& document);
+    // Tells the document's layout, where it is one of these, that the edits since it last laid
+    // out (an edit block opened and closed) changed nothing: its lines stand.
+    static void unchanged(QTextDocument& document);
 
     void draw(QPainter* painter, const PaintContext& context) override;
     int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
@@ -77,6 +82,24 @@ private:
     bool fitsWhole() const;
     bool framesFit() const;
     Frame frameNow() const;
+    // What the lines laid out depend on beside the frame: the text with its formats (several
+    // changes within one edit may share a revision, never the length with it), the document's
+    // defaults and the resolution laid out for.
+    struct Basis {
+        int revision = -1;
+        int characters = 0;
+        int blocks = 0;
+        QFont font;
+        Qt::Alignment alignment;
+        QTextOption::WrapMode wrap = QTextOption::WordWrap;
+        QTextOption::Flags flags;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qreal tabStop = 0;
+        qreal indentWidth = 0;
+        int dpiX = 0, dpiY = 0;
+        bool operator==(const Basis&) const = default;
+    };
+    Basis basisNow() const;
     bool canLayOut() const;
     qreal scale() const;
 
@@ -118,6 +141,7 @@ private:
     int m_laid = 0;
     bool m_ready = false;
     Frame m_frame;
+    Basis m_basis; // of the lines laid out
     // At least the farthest reach of a laid out paragraph; exactly so where it passes the frame.
     Fixed m_widest = 0;
     QSizeF m_reported;

@@ -5,6 +5,7 @@
 #include "core/textzoom.h"
 #include "host/spokenname.h"
 #include "richtext/asidebuild.h"
+#include "richtext/blockflowlayout.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/writingdirection.h"
 
@@ -20,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -136,22 +138,30 @@ void RichTextView::load(const QString& path, const QByteArray& data, const Style
     put(path, data, &style);
 }
 
+bool RichTextView::Filled::holds(const QString& p, const QByteArray& d, const Style& s) const
+{
+    return path == p && data == d && style == s;
+}
+
 void RichTextView::put(const QString& path, const QByteArray& data, const Style* style)
 {
     const Style& styled = style ? *style : Style();
     // The same bytes in the same style again, into the document as they left it: it would be the
     // same text, laid out the same; only the caret goes back to the start.
-    if (m_filled && m_filled->document == m_edit->document() && m_filled->path == path &&
-        m_filled->data == data && m_filled->style == styled) {
+    if (m_filled && m_filled->document == m_edit->document() && m_filled->holds(path, data, styled)) {
         m_edit->setTextCursor(QTextCursor(m_edit->document()));
         return;
     }
     // Within a batch of the caller's, more may follow before the document tells of its change.
     const bool outermost = m_batches == 0;
-    {
+    const bool small = data.size() < busyFileBytes;
+    const bool again = outermost && small && m_kept && m_kept->holds(path, data, styled);
+    if (again) {
+        keepAside(std::exchange(m_keptDocument, nullptr));
+    } else if (!small || !putsApart([&](QTextDocument& d) { PaneFill::fill(d, data, styled); })) {
         Batch batch(*this);
         expectText(data.size());
-        if (data.size() >= busyFileBytes) {
+        if (!small) {
             buildAside([data, styled](QTextDocument& d) { PaneFill::fill(d, data, styled); });
         } else {
             // The caret is set aside meanwhile, as setText does.
@@ -159,11 +169,61 @@ void RichTextView::put(const QString& path, const QByteArray& data, const Style*
             PaneFill::fill(*m_edit->document(), data, styled);
         }
         m_breaksDirty = true;
-        m_fileName = path;
         m_edit->setTextCursor(QTextCursor(m_edit->document()));
     }
-    if (outermost && data.size() < busyFileBytes)
-        m_filled = Filled{m_edit->document(), path, data, styled};
+    m_fileName = path;
+    if (outermost && small) {
+        const bool returns = again || m_shown.isEmpty() || m_shown.contains(path);
+        m_filled = Filled{m_edit->document(), path, data, styled, returns};
+        m_shown.insert(path);
+    }
+}
+
+bool RichTextView::putsApart(const std::function<void(QTextDocument&)>& fill)
+{
+    QTextDocument* shown = m_edit->document();
+    if (m_edit->kind() != PaneEditor::Kind::Formatted || !m_filled || m_filled->document != shown ||
+        (m_batches > 0 && shown->revision() != m_batchRevision))
+        return false;
+    std::unique_ptr<QTextDocument> next = AsideBuild::blank(*shown);
+    fill(*next);
+    WritingDirection::settle(*next);
+    m_edit->giveLayout(*next);
+    const int open = m_batches;
+    if (open > 0) {
+        // The new document takes the open batches over (see adopt).
+        next->setLayoutEnabled(false);
+        for (int i = 0; i < open; ++i)
+            QTextCursor(next.get()).beginEditBlock();
+    } else {
+        next->setUndoRedoEnabled(shown->isUndoRedoEnabled());
+    }
+    keepAside(std::move(next));
+    // Kept, the one shown leaves them as it was before they began.
+    if (open > 0 && m_keptDocument.get() == shown) {
+        for (int i = 0; i < open; ++i)
+            QTextCursor(shown).endEditBlock();
+        shown->setUndoRedoEnabled(m_batchUndo);
+        BlockFlowLayout::unchanged(*shown);
+    }
+    return true;
+}
+
+void RichTextView::keepAside(std::unique_ptr<QTextDocument> next)
+{
+    const std::optional<Filled> shown = m_filled && m_filled->document == m_edit->document() ? m_filled : std::nullopt;
+    std::unique_ptr<QTextDocument> previous = exchange(std::move(next));
+    if (shown && shown->returns) {
+        m_kept = shown;
+        m_keptDocument = std::move(previous);
+    } else if (!m_keptDocument) {
+        m_kept.reset();
+    }
+    m_breaksDirty = true;
+    // Shown from its start, as a text filled in anew is.
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
+    for (QScrollBar* bar : {m_edit->widget()->verticalScrollBar(), m_edit->widget()->horizontalScrollBar()})
+        bar->setValue(bar->minimum());
 }
 
 void RichTextView::buildAside(std::function<void(QTextDocument&)> fill) { adopt(buildApart(std::move(fill))); }
@@ -187,34 +247,49 @@ std::unique_ptr<QTextDocument> RichTextView::buildApart(std::function<void(QText
         *this);
 }
 
-void RichTextView::adopt(std::unique_ptr<QTextDocument> built)
+std::unique_ptr<QTextDocument> RichTextView::adopt(std::unique_ptr<QTextDocument> built)
 {
-    QTextDocument* old = m_edit->document();
-    const bool wasModified = old->isModified();
     // A page layout sees the text when the outermost batch ends, as new text with whatever the
-    // batch does to it afterwards; a plain one as the batch goes on (see Batch). Both at the zoom of
-    // the pane.
+    // batch does to it afterwards; a plain one as the batch goes on (see Batch).
     if (m_edit->kind() == PaneEditor::Kind::Formatted) {
         built->setLayoutEnabled(false);
         for (int i = 0; i < m_batches; ++i)
             QTextCursor(built.get()).beginEditBlock();
     }
     m_edit->giveLayout(*built);
-    TextZoom::apply(*built, TextZoom::factorOf(*old));
+    return exchange(std::move(built));
+}
+
+std::unique_ptr<QTextDocument> RichTextView::exchange(std::unique_ptr<QTextDocument> next)
+{
+    QTextDocument* old = m_edit->document();
+    const bool wasModified = old->isModified();
+    const double zoom = TextZoom::factorOf(*old);
+    // At the zoom of the pane.
+    TextZoom::apply(*next, zoom);
     disconnect(old, nullptr, this, nullptr);
-    // The editor deletes its first document itself, when another takes its place.
-    QWidget* widget = m_edit->widget();
-    const bool ownOld = old->parent() == widget;
-    built->setParent(widget);
-    m_edit->setDocument(built.release());
-    if (ownOld)
-        delete old;
+    // Taken out of the editor's hands, which would delete its first document.
+    old->setParent(nullptr);
+    QAbstractScrollArea* widget = m_edit->widget();
+    next->setParent(widget);
+    // A text laid out already, taller than the pane, comes in with the scroll bar it was laid out
+    // beside, rather than at the width without it first.
+    const bool bar = !widget->verticalScrollBar()->isVisibleTo(widget) &&
+                     widget->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                     next->documentLayout()->documentSize().height() > widget->viewport()->height();
+    if (bar)
+        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_edit->setDocument(next.release());
+    if (bar)
+        widget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextZoom::apply(*old, zoom);
     m_filled.reset();
     connectDocument();
     m_breaksDirty = true;
     Q_EMIT contentsChanged();
     if (isModified() != wasModified)
         Q_EMIT modificationChanged(isModified());
+    return std::unique_ptr<QTextDocument>(old);
 }
 
 void RichTextView::restyle(const Style& style)
@@ -274,11 +349,13 @@ void RichTextView::setText(std::initializer_list<Run> runs) { setText(runs, Styl
 
 void RichTextView::setText(std::initializer_list<Run> runs, const Style& style)
 {
-    // Each run takes its own format, never the one at the old caret (a search mark, say).
-    Batch batch(*this);
     qint64 length = 0;
     for (const Run& run : runs)
         length += run.text.size();
+    if (length < busyFileBytes && putsApart([&](QTextDocument& d) { PaneFill::fillRuns(d, runs, style); }))
+        return;
+    // Each run takes its own format, never the one at the old caret (a search mark, say).
+    Batch batch(*this);
     expectText(length);
     if (length >= busyFileBytes) {
         buildAside([runs = std::vector<Run>(runs), style](QTextDocument& d) { PaneFill::fillRuns(d, runs, style); });
@@ -552,11 +629,14 @@ void RichTextView::FormatEdit::merge(TextRange range, const QTextCharFormat& for
 RichTextView::Batch::Batch(RichTextView& view) : m_view(view)
 {
     QTextDocument* document = view.m_edit->document();
-    if (m_view.m_batches++ == 0)
+    const bool outermost = m_view.m_batches++ == 0;
+    if (outermost)
         m_view.m_batchUndo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     if (view.m_edit->kind() == PaneEditor::Kind::Formatted)
         QTextCursor(document).beginEditBlock();
+    if (outermost)
+        m_view.m_batchRevision = document->revision();
 }
 
 RichTextView::Batch::~Batch()

@@ -5,6 +5,7 @@
 #include "richtext/paneeditor.h"
 
 #include <QColor>
+#include <QSet>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QWidget>
@@ -200,8 +201,20 @@ private:
     void buildAside(std::function<void(QTextDocument&)> fill);
     // The same, the document not yet in place.
     std::unique_ptr<QTextDocument> buildApart(std::function<void(QTextDocument&)> fill);
-    // The built document takes the place of the pane's, within the batches that are open.
-    void adopt(std::unique_ptr<QTextDocument> built);
+    // The built document takes the place of the pane's, within the batches that are open, and
+    // is laid out as new text; gives back the one it replaced.
+    std::unique_ptr<QTextDocument> adopt(std::unique_ptr<QTextDocument> built);
+    // The document, laid out or not, takes the place of the pane's as it is; gives back the one it
+    // replaced.
+    std::unique_ptr<QTextDocument> exchange(std::unique_ptr<QTextDocument> next);
+    // A formatted pane showing a text put in, as it was left (before any batch open now began),
+    // takes a new short text (filled by fill) into a document of its own, so that the one shown can
+    // be kept aside laid out (see keepAside). False where the text is to be filled in place.
+    bool putsApart(const std::function<void(QTextDocument&)>& fill);
+    // The document takes the place of the pane's, shown from its start; the one it replaces is
+    // kept aside when it holds a text likely to come again, and otherwise let go, the text kept
+    // before staying kept.
+    void keepAside(std::unique_ptr<QTextDocument> next);
     void connectDocument();
     int toDocument(int position) const;
     int toText(int documentPosition) const;
@@ -216,6 +229,8 @@ private:
     int m_batches = 0;
     // Whether the document could be undone before the outermost batch began.
     bool m_batchUndo = true;
+    // The document's revision when it began: one unchanged since.
+    int m_batchRevision = 0;
     // Whether the pane set the busy pointer, which it takes back when its outermost batch ends.
     bool m_busy = false;
     // What the last text put in came from, as long as the document is as it left it; a long text
@@ -225,6 +240,15 @@ private:
         QString path;
         QByteArray data;
         Style style;
+        // The pane's first text, or one put in before: a text likely to come again.
+        bool returns;
+
+        bool holds(const QString& path, const QByteArray& data, const Style& style) const;
     };
     std::optional<Filled> m_filled;
+    // The last text likely to come again that another replaced, laid out, as it was left.
+    std::optional<Filled> m_kept;
+    std::unique_ptr<QTextDocument> m_keptDocument;
+    // The files put in so far.
+    QSet<QString> m_shown;
 };

@@ -70,6 +70,11 @@ void settle(QTextDocument& document)
 
 void follow(QTextDocument& document)
 {
+    // Once for a document, however often a pane takes it back.
+    static const char* const following = "followsWritingDirection";
+    if (document.property(following).toBool())
+        return;
+    document.setProperty(following, true);
     QObject::connect(&document, &QTextDocument::contentsChange, &document, [&document](int from, int, int added) {
         if (from == 0 && added >= document.characterCount() - 1)
             settle(document);

@@ -19,7 +19,7 @@ bool hasRightToLeft(QStringView text);
 // the direction to each paragraph's text. Reads the whole text: for a document that is new, before
 // it is laid out.
 void settle(QTextDocument& document);
-// Keeps the document so from now on: a change that replaces the whole text settles it anew; any
+// Keeps the document so from now on (a second call changes nothing): a change that replaces the whole text settles it anew; any
 // other reads only what came in.
 void follow(QTextDocument& document);
 

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void missingFileKeepsTheContent();
     void sameFileAgainShowsItAsLoaded_data();
     void sameFileAgainShowsItAsLoaded();
+    void textsTakingTurnsComeBackLaidOut_data();
+    void textsTakingTurnsComeBackLaidOut();
     void readTextFillsOrKeepsThePane_data();
     void readTextFillsOrKeepsThePane();
     void plainTextComesInTheBaseFont();
@@ -258,6 +261,93 @@ void TestRichTextView::sameFileAgainShowsItAsLoaded()
     // And back to the first style.
     QVERIFY(view.loadFile(file, blue));
     QCOMPARE(formatAt(view, 1).foreground().color(), QColor(17, 34, 117));
+}
+
+enum class Meanwhile { Reading, Readings, ReadingInBatch, Runs, Typed, FileChanged };
+Q_DECLARE_METATYPE(Meanwhile)
+
+void TestRichTextView::textsTakingTurnsComeBackLaidOut_data()
+{
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a reading") << Meanwhile::Reading << true;
+    QTest::newRow("three readings") << Meanwhile::Readings << true;
+    QTest::newRow("a reading put in within a batch") << Meanwhile::ReadingInBatch << true;
+    QTest::newRow("a text of runs") << Meanwhile::Runs << true;
+    QTest::newRow("typed into before") << Meanwhile::Typed << false;
+    QTest::newRow("its file changed") << Meanwhile::FileChanged << false;
+}
+
+// A window's introduction, replaced by readings and put in again, comes back as it was left, laid
+// out to its last line at once; and exactly as a fresh load would show it.
+void TestRichTextView::textsTakingTurnsComeBackLaidOut()
+{
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(bool, kept);
+    ContentFixture content;
+    // Longer than what a new text has laid out at once.
+    const auto intro = [](const QByteArray& line) {
+        return "{\\rtf1\\ansi " + (line + ", die umbricht, wo der Bereich schmal ist.\\par ").repeated(400) + "Ende}";
+    };
+    content.write(QStringLiteral("\\texte\\intro.rtf"), intro("Eine Zeile"));
+    content.write(QStringLiteral("\\texte\\a.txt"), "Lesung A");
+    content.write(QStringLiteral("\\texte\\b.txt"), "Lesung B");
+    const QString introFile = content.path(QStringLiteral("\\texte\\intro.rtf"));
+    const auto reading = [&](const char* name) { return content.path(QStringLiteral("\\texte\\%1.txt").arg(QLatin1String(name))); };
+    RichTextView view;
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    RichTextView::Style style;
+    style.characters.setForeground(QColor(17, 34, 117));
+    QVERIFY(view.loadFile(introFile, style));
+    QTRY_VERIFY(view.document()->lastBlock().layout()->lineCount() > 0);
+
+    QString expected = QStringLiteral("Eine Zeile");
+    switch (meanwhile) {
+    case Meanwhile::Reading:
+        QVERIFY(view.loadFile(reading("a"), style));
+        break;
+    case Meanwhile::Readings:
+        for (const char* name : {"a", "b", "a"})
+            QVERIFY(view.loadFile(reading(name), style));
+        break;
+    case Meanwhile::ReadingInBatch: {
+        RichTextView::Batch batch(view);
+        QVERIFY(view.loadFile(reading("a"), style));
+        view.setSelStart(view.textLength());
+        view.setSelText(QStringLiteral(" und mehr"));
+        break;
+    }
+    case Meanwhile::Runs:
+        view.setText({{QStringLiteral("Kurztext"), QTextCharFormat()}}, style);
+        break;
+    case Meanwhile::Typed:
+        view.setSelStart(0);
+        QTest::keyClicks(view.editor()->widget(), QStringLiteral("Neu "));
+        QVERIFY(view.loadFile(reading("a"), style));
+        break;
+    case Meanwhile::FileChanged:
+        QVERIFY(view.loadFile(reading("a"), style));
+        content.write(QStringLiteral("\\texte\\intro.rtf"), intro("Andere Zeile"));
+        expected = QStringLiteral("Andere Zeile");
+        break;
+    }
+    QVERIFY(!view.text().startsWith(QStringLiteral("Eine")));
+
+    QVERIFY(view.loadFile(introFile, style));
+    QVERIFY2(view.text().startsWith(expected), qPrintable(view.text().left(40)));
+    QCOMPARE(view.selStart(), 0);
+    QCOMPARE(view.editor()->widget()->verticalScrollBar()->value(), 0);
+    QCOMPARE(formatAt(view, 1).foreground().color(), QColor(17, 34, 117));
+    // Kept, it is laid out to its last line already; loaded anew, only as far as it shows.
+    QCOMPARE(view.document()->lastBlock().layout()->lineCount() > 0, kept);
+    // What can be undone afterwards is what a fresh load leaves.
+    QVERIFY(!view.document()->isUndoAvailable());
+    view.setSelStart(0);
+    QTest::keyClicks(view.editor()->widget(), QStringLiteral("x"));
+    QVERIFY(view.text().startsWith(QStringLiteral("x")));
+    QVERIFY(view.document()->isUndoAvailable());
 }
 
 void TestRichTextView::readTextFillsOrKeepsThePane_data()
