@@ -19,7 +19,7 @@ build=${QUINTARA_BENCH_BUILD:-build-bench}
 cases=${QUINTARA_BENCH_CASES:-diary reading pair save-diary type-diary type-notebook}
 
 if [[ $build == build-bench ]]; then
-  tools/install-packages.sh g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libjpeg-dev \
+  tools/install-packages.sh g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libjpeg-dev libgif-dev \
     fonts-liberation2 libbenchmark-dev
   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUINTARA_BUILD_BENCH=ON \
     -DQUINTARA_BUILD_TESTS=OFF -DQUINTARA_BUILD_TOOLS=OFF >/dev/null

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 
-tools/install-packages.sh clang libclang-rt-14-dev cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libjpeg-dev
+tools/install-packages.sh clang libclang-rt-14-dev cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libjpeg-dev libgif-dev
 
 flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

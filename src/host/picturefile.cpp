@@ -1,6 +1,7 @@
 #include "host/picturefile.h"
 
 #include "core/contentlog.h"
+#include "host/gifpicture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -53,9 +54,12 @@ QSize pictureSize(const QString& path)
     return size.isValid() ? size : reader.read().size();
 }
 
-// Decoded past QPixmap::load, which would keep a copy of every picture in the global pixmap cache.
+// Decoded past QPixmap::load, which would keep a copy of every picture in the global pixmap cache;
+// a GIF by giflib, where it can.
 QImage decode(const QString& path)
 {
+    if (QImage gif; GifPicture::read(path, &gif))
+        return gif;
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
