@@ -25,7 +25,7 @@ bool PictureBox::loadPicture(const QString& path)
         setPixmap(picture);
         resize(m_ownSize.toSize());
     } else {
-        await(picture);
+        await(picture, picture);
     }
     return true;
 }
@@ -39,7 +39,7 @@ void PictureBox::setZoom(double factor)
         await(pixmap());
 }
 
-void PictureBox::await(const QPixmap& atHand)
+void PictureBox::await(const QPixmap& atHand, const QPixmap& decoded)
 {
     setPixmap(atHand);
     resize(PictureFile::zoomedSize(m_ownSize, m_zoom).toSize());
@@ -51,7 +51,7 @@ void PictureBox::await(const QPixmap& atHand)
             if (asked == *m_asked && !made.isNull())
                 setPixmap(made);
         },
-        [newest = m_asked, asked] { return asked == *newest; });
+        [newest = m_asked, asked] { return asked == *newest; }, decoded);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

@@ -28,8 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Shows what is at hand at the size of the picture at the zoom, until the copy for it is made.
-    void await(const QPixmap& atHand);
+    // Shows what is at hand at the size of the picture at the zoom, until the copy for it is made
+    // (from the picture just decoded from the file, where given and sharp enough).
+    void await(const QPixmap& atHand, const QPixmap& decoded = {});
 
     PictureCache& m_pictures;
     // Only what shows is kept in memory: the picture is read again from its file for another zoom.

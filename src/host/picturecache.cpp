@@ -63,15 +63,17 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom, QObject* waiti
 }
 
 void PictureCache::zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready,
-                              const std::function<bool()>& wanted)
+                              const std::function<bool()>& wanted, const QPixmap& decoded)
 {
     ++m_filesUnderWay;
     const qreal ratio = PictureFile::ratioAt(zoom);
     const qreal screenRatio = PictureFile::screenRatio();
-    m_workers.start([this, path, zoom, ratio, screenRatio, wanted, waiter = Waiter{waiting, ready}] {
+    const QImage source = !decoded.isNull() && decoded.devicePixelRatio() == ratio ? decoded.toImage() : QImage();
+    m_workers.start([this, path, zoom, ratio, screenRatio, wanted, source, waiter = Waiter{waiting, ready}] {
         // Cards shown one after another ask for a copy each; only the last one shown is made.
         const bool made = wanted();
-        QImage copy = made ? PictureFile::zoomed(PictureFile::loadImage(path, ratio), zoom, screenRatio) : QImage();
+        const auto picture = [&] { return source.isNull() ? PictureFile::loadImage(path, ratio) : source; };
+        QImage copy = made ? PictureFile::zoomed(picture(), zoom, screenRatio) : QImage();
         QMetaObject::invokeMethod(
             &m_thisThread,
             [this, waiter, made, copy = std::move(copy)]() mutable {

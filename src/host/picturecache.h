@@ -41,8 +41,10 @@ public:
     // thread, then handed to ready on this thread (a null pixmap when the file cannot be read),
     // unless `waiting` has gone by then. Not kept: who shows it holds it. `wanted` is asked on the
     // other thread before the copy is made: a request overtaken meanwhile is dropped unmade.
+    // `decoded`, the file's picture as load() gives it, is scaled instead of the file being decoded
+    // again where it is what the copy is made from.
     void zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready,
-                    const std::function<bool()>& wanted);
+                    const std::function<bool()>& wanted, const QPixmap& decoded = {});
     // Whether copies are being made.
     bool isBusy() const { return !m_pending.isEmpty() || m_filesUnderWay > 0; }
 
