@@ -1,7 +1,7 @@
 #include "host/gifpicture.h"
 
-#include <QByteArray>
-#include <QFile>
+#include "host/filebytes.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -111,17 +111,9 @@ namespace GifPicture {
 
 bool read(const QString& file, QImage* image)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray copy;
-    const uchar* data = in.map(0, in.size());
-    if (!data) {
-        copy = in.readAll();
-        data = reinterpret_cast<const uchar*>(copy.constData());
-    }
-    Bytes bytes{data, data ? in.size() : 0};
-    if (bytes.size < 6 || std::memcmp(data, "GIF8", 4) != 0)
+    const FileBytes in(file);
+    Bytes bytes{in.data(), in.size()};
+    if (bytes.size < 6 || std::memcmp(bytes.data, "GIF8", 4) != 0)
         return false;
     int error = 0;
     const std::unique_ptr<GifFileType, Close> gif(DGifOpen(&bytes, readBytes, &error));

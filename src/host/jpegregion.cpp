@@ -1,9 +1,7 @@
 #include "host/jpegregion.h"
 
+#include "host/filebytes.h"
 #include "host/rowshrinker.h"
-
-#include <QByteArray>
-#include <QFile>
 
 #include <algorithm>
 #include <csetjmp>
@@ -12,8 +10,6 @@
 #include <vector>
 
 #include <jpeglib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -87,18 +83,6 @@ bool decodeRows(jpeg_decompress_struct* info, ErrorExit* error, const Kept* kept
     return true;
 }
 
-// A picture compiled into the program is read straight from the program's own pages, which would
-// then stay counted in its memory for as long as it runs. The whole pages under the picture are
-// handed back once it is decoded; reading it again brings them back from the file.
-void releaseProgramPages(const uchar* bytes, qint64 size)
-{
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr first = (quintptr(bytes) + page - 1) / page * page;
-    const quintptr end = (quintptr(bytes) + quintptr(size)) / page * page;
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
-
 // Makes image an RGB32 image of that size, keeping its memory where it has it.
 bool prepare(QImage* image, QSize size)
 {
@@ -115,17 +99,11 @@ bool prepare(QImage* image, QSize size)
 // the size it gets.
 bool decode(const QString& file, const QRect& part, int n, QSize shown, QImage* image)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || part.isEmpty() || part.x() < 0 || part.y() < 0)
+    if (part.isEmpty() || part.x() < 0 || part.y() < 0)
         return false;
-    // Mapped where the file allows it (a file on disk, a picture stored in the program uncompressed).
-    QByteArray copy;
-    const uchar* bytes = in.map(0, in.size());
-    if (!bytes) {
-        copy = in.readAll();
-        bytes = reinterpret_cast<const uchar*>(copy.constData());
-    }
-    const qint64 size = bytes ? in.size() : 0;
+    const FileBytes in(file);
+    const uchar* bytes = in.data();
+    const qint64 size = in.size();
     if (size < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF)
         return false;
 
@@ -165,8 +143,6 @@ bool decode(const QString& file, const QRect& part, int n, QSize shown, QImage* 
         }
     }
     jpeg_destroy_decompress(&info);
-    if (copy.isNull() && file.startsWith(QLatin1String(":/")))
-        releaseProgramPages(bytes, size);
     if (!done)
         *image = QImage();
     return done;
