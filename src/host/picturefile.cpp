@@ -55,10 +55,10 @@ QSize pictureSize(const QString& path)
 }
 
 // Decoded past QPixmap::load, which would keep a copy of every picture in the global pixmap cache;
-// a GIF by giflib, where it can.
+// a GIF file by giflib, where it can.
 QImage decode(const QString& path)
 {
-    if (QImage gif; GifPicture::read(path, &gif))
+    if (QImage gif; path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive) && GifPicture::read(path, &gif))
         return gif;
     QImageReader reader(path);
     const QImage image = reader.read();

@@ -198,9 +198,8 @@ bool RichTextView::putsApart(const std::function<void(QTextDocument&)>& fill)
     } else {
         next->setUndoRedoEnabled(shown->isUndoRedoEnabled());
     }
-    keepAside(std::move(next));
     // Kept, the one shown leaves them as it was before they began.
-    if (open > 0 && m_keptDocument.get() == shown) {
+    if (keepAside(std::move(next)) && open > 0) {
         for (int i = 0; i < open; ++i)
             QTextCursor(shown).endEditBlock();
         shown->setUndoRedoEnabled(m_batchUndo);
@@ -209,21 +208,22 @@ bool RichTextView::putsApart(const std::function<void(QTextDocument&)>& fill)
     return true;
 }
 
-void RichTextView::keepAside(std::unique_ptr<QTextDocument> next)
+bool RichTextView::keepAside(std::unique_ptr<QTextDocument> next)
 {
     const std::optional<Filled> shown = m_filled && m_filled->document == m_edit->document() ? m_filled : std::nullopt;
     std::unique_ptr<QTextDocument> previous = exchange(std::move(next));
-    if (shown && shown->returns) {
+    const bool keep = shown && shown->returns;
+    if (keep) {
         m_kept = shown;
         m_keptDocument = std::move(previous);
     } else if (!m_keptDocument) {
         m_kept.reset();
     }
-    m_breaksDirty = true;
     // Shown from its start, as a text filled in anew is.
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
     for (QScrollBar* bar : {m_edit->widget()->verticalScrollBar(), m_edit->widget()->horizontalScrollBar()})
         bar->setValue(bar->minimum());
+    return keep;
 }
 
 void RichTextView::buildAside(std::function<void(QTextDocument&)> fill) { adopt(buildApart(std::move(fill))); }

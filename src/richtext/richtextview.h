@@ -213,8 +213,8 @@ private:
     bool putsApart(const std::function<void(QTextDocument&)>& fill);
     // The document takes the place of the pane's, shown from its start; the one it replaces is
     // kept aside when it holds a text likely to come again, and otherwise let go, the text kept
-    // before staying kept.
-    void keepAside(std::unique_ptr<QTextDocument> next);
+    // before staying kept. True when it was kept.
+    bool keepAside(std::unique_ptr<QTextDocument> next);
     void connectDocument();
     int toDocument(int position) const;
     int toText(int documentPosition) const;
