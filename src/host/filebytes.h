@@ -8,8 +8,9 @@
 // (a file on disk, a picture stored in the program uncompressed), read otherwise.
 //
 // A file compiled into the program is read straight from the program's own pages, which would
-// then stay counted in its memory for as long as it runs: the whole pages under the file are handed
-// back when the bytes go; reading the file again brings them back from the program file.
+// then stay counted in its memory for as long as it runs: the whole pages under the files of its
+// folder are handed back when the bytes go; reading a file again brings them back from the
+// program file.
 class FileBytes {
 public:
     explicit FileBytes(const QString& path);
