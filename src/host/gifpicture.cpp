@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -70,7 +69,7 @@ std::vector<int> rowOrder(int height, bool interlaced)
     return rows;
 }
 
-// Decodes the image whose descriptor comes next into image, as the toolkit's reader shows it.
+// Decodes the image whose descriptor comes next into image, one byte a pixel with its colour table.
 bool decodeImage(GifFileType* gif, int transparent, QImage* image)
 {
     if (DGifGetImageDesc(gif) != GIF_OK)
@@ -78,28 +77,25 @@ bool decodeImage(GifFileType* gif, int transparent, QImage* image)
     const GifImageDesc& desc = gif->Image;
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!map || desc.Left != 0 || desc.Top != 0 || desc.Width != gif->SWidth || desc.Height != gif->SHeight ||
-        desc.Width <= 0 || desc.Height <= 0)
+        desc.Width <= 0 || desc.Height <= 0 || map->ColorCount > 256)
         return false;
-    std::array<QRgb, 256> colours{};
-    for (int i = 0; i < std::min(map->ColorCount, 256); ++i) {
+    QList<QRgb> colours(map->ColorCount);
+    for (int i = 0; i < map->ColorCount; ++i) {
         const GifColorType& c = map->Colors[i];
-        colours[std::size_t(i)] = qRgb(c.Red, c.Green, c.Blue);
+        colours[i] = qRgb(c.Red, c.Green, c.Blue);
     }
     if (transparent >= 0 && transparent < map->ColorCount)
-        colours[std::size_t(transparent)] &= 0x00ffffff; // no opacity, the colour kept
-    QImage out(desc.Width, desc.Height, transparent >= 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        colours[transparent] &= 0x00ffffff; // no opacity, the colour kept
+    QImage out(desc.Width, desc.Height, QImage::Format_Indexed8);
     if (out.isNull())
         return false;
-    std::vector<GifPixelType> line(std::size_t(desc.Width));
+    out.setColorTable(colours);
     for (const int y : rowOrder(desc.Height, desc.Interlace)) {
-        if (DGifGetLine(gif, line.data(), desc.Width) != GIF_OK)
+        GifPixelType* line = out.scanLine(y);
+        if (DGifGetLine(gif, line, desc.Width) != GIF_OK)
             return false;
-        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (const GifPixelType index : line) {
-            if (index >= map->ColorCount)
-                return false;
-            *to++ = colours[index];
-        }
+        if (std::any_of(line, line + desc.Width, [map](GifPixelType index) { return index >= map->ColorCount; }))
+            return false;
     }
     *image = std::move(out);
     return true;

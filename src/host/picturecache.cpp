@@ -13,11 +13,11 @@ PictureCache::PictureCache()
 
 PictureCache::~PictureCache() { m_workers.waitForDone(); }
 
-QPixmap PictureCache::picture(const QString& path)
+QImage PictureCache::picture(const QString& path)
 {
     if (const auto it = m_pictures.constFind(path); it != m_pictures.constEnd())
         return *it;
-    const QPixmap picture = PictureFile::load(path);
+    const QImage picture = PictureFile::loadImage(path, PictureFile::screenRatio());
     if (!picture.isNull()) {
         forgetUnused();
         m_pictures.insert(path, picture);
@@ -26,16 +26,18 @@ QPixmap PictureCache::picture(const QString& path)
     return picture;
 }
 
-QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom, QObject* waiting, const Ready& ready)
+QPixmap PictureCache::zoomed(const QImage& picture, double zoom, QObject* waiting, const Ready& ready)
 {
-    if (zoom == 1.0 || picture.isNull())
-        return picture;
+    if (picture.isNull())
+        return {};
     if (const auto sizes = m_zoomed.constFind(picture.cacheKey()); sizes != m_zoomed.constEnd())
         for (const Zoomed& known : *sizes)
             if (known.zoom == zoom)
                 return known.picture;
 
     const SizeKey key(picture.cacheKey(), zoom);
+    if (zoom == 1.0)
+        return made(key, picture);
     const bool underWay = m_pending.contains(key);
     QList<Waiter>& waiters = m_pending[key];
     if (std::none_of(waiters.cbegin(), waiters.cend(), [waiting](const Waiter& w) { return w.waiting == waiting; }))
@@ -47,7 +49,7 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom, QObject* waiti
     const qreal ratio = PictureFile::ratioAt(zoom);
     const QString file = ratio > picture.devicePixelRatio() ? m_files.value(picture.cacheKey()) : QString();
     const qreal screenRatio = PictureFile::screenRatio();
-    m_workers.start([this, key, file, ratio, screenRatio, source = picture.toImage()] {
+    m_workers.start([this, key, file, ratio, screenRatio, source = picture] {
         QImage from = source;
         if (!file.isEmpty()) {
             const QImage twin = PictureFile::loadImage(file, ratio);
@@ -56,8 +58,7 @@ QPixmap PictureCache::zoomed(const QPixmap& picture, double zoom, QObject* waiti
         }
         QImage copy = PictureFile::zoomed(from, key.second, screenRatio);
         QMetaObject::invokeMethod(
-            &m_thisThread, [this, key, copy = std::move(copy)]() mutable { made(key, std::move(copy)); },
-            Qt::QueuedConnection);
+            &m_thisThread, [this, key, copy = std::move(copy)] { made(key, copy); }, Qt::QueuedConnection);
     });
     return {};
 }
@@ -85,15 +86,16 @@ void PictureCache::zoomedFile(const QString& path, double zoom, QObject* waiting
     });
 }
 
-void PictureCache::made(const SizeKey& key, QImage copy)
+QPixmap PictureCache::made(const SizeKey& key, const QImage& copy)
 {
     const QList<Waiter> waiters = m_pending.take(key);
     forgetUnused();
-    const QPixmap picture = QPixmap::fromImage(std::move(copy));
+    const QPixmap picture = QPixmap::fromImage(copy);
     m_zoomed[key.first].append({key.second, picture});
     for (const Waiter& waiter : waiters)
         if (waiter.waiting)
             waiter.ready(picture);
+    return picture;
 }
 
 void PictureCache::forgetUnused()

@@ -26,16 +26,17 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // The picture in the file (its double-resolution twin on a dense screen), or a null pixmap.
-    QPixmap picture(const QString& path);
+    // The picture in the file (its double-resolution twin on a dense screen), or a null image. A GIF
+    // is held as decoded, a byte a pixel: the copies drawn are made from it.
+    QImage picture(const QString& path);
 
     using Ready = std::function<void(const QPixmap&)>;
-    // A picture this cache gave, smoothly scaled for a window at that zoom, from its file's twin
-    // where the picture is drawn larger than its own pixels; the picture itself at a zoom of 1.
-    // A size not made yet gives a null pixmap: it is made on another thread and handed to ready on
-    // this thread, unless `waiting` has gone by then. Made once per size: the tiles that show a
-    // size hold it, and share it while they do.
-    QPixmap zoomed(const QPixmap& picture, double zoom, QObject* waiting, const Ready& ready);
+    // A picture this cache gave, as drawn in a window at that zoom: smoothly scaled, from its file's
+    // twin where the picture is drawn larger than its own pixels; at a zoom of 1 the picture's own
+    // pixels, made at once. Another size not made yet gives a null pixmap: it is made on another
+    // thread and handed to ready on this thread, unless `waiting` has gone by then. Made once per
+    // size: the tiles that show a size hold it, and share it while they do.
+    QPixmap zoomed(const QImage& picture, double zoom, QObject* waiting, const Ready& ready);
     // The picture in a file as a window at that zoom shows it, the same pixels as zoomed() gives:
     // decoded, from its twin where it is drawn larger than its own pixels, and scaled on the other
     // thread, then handed to ready on this thread (a null pixmap when the file cannot be read),
@@ -59,12 +60,12 @@ private:
     };
     using SizeKey = std::pair<qint64, double>; // the picture's cache key and the zoom
 
-    // Takes a copy made on the other thread and hands it to those waiting for it.
-    void made(const SizeKey& key, QImage copy);
+    // Takes a copy made and hands it to those waiting for it.
+    QPixmap made(const SizeKey& key, const QImage& copy);
     // Lets go of the pictures and zoomed copies that only this cache holds.
     void forgetUnused();
 
-    QHash<QString, QPixmap> m_pictures;
+    QHash<QString, QImage> m_pictures;
     QHash<qint64, QString> m_files;        // the file of each picture given, by its cache key
     QHash<qint64, QList<Zoomed>> m_zoomed; // the sizes made of each picture, by its cache key
     QHash<SizeKey, QList<Waiter>> m_pending;

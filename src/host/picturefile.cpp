@@ -112,7 +112,12 @@ QImage zoomed(const QImage& picture, double zoom, qreal screenRatio)
     if (zoom == 1.0 || picture.isNull())
         return picture;
     const QSize pixels = (picture.deviceIndependentSize() * zoom * screenRatio).toSize();
-    QImage scaled = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A picture held a byte a pixel is scaled from the pixels a pixmap of it holds, so that it gives
+    // the same copy.
+    const QImage from = picture.format() != QImage::Format_Indexed8 ? picture
+                        : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                            : QImage::Format_RGB32);
+    QImage scaled = from.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(screenRatio);
     return scaled;
 }

@@ -16,7 +16,7 @@ CardTable::CardTable(const TableGeometry& geometry, ContentStore content, Pictur
 
 void CardTable::loadPicture(CardTile& tile, const QString& relativePath)
 {
-    const QPixmap picture = m_pictures.picture(m_content.contentPath(relativePath));
+    const QImage picture = m_pictures.picture(m_content.contentPath(relativePath));
     if (picture.isNull())
         return; // the tile keeps what it showed
     tile.picture = picture;

@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPixmap>
+#include <QImage>
 
 #include <array>
 #include <functional>
@@ -22,7 +22,7 @@ struct CardTile {
     double top = 0;
     double width = 1125;
     double height = 1695;
-    QPixmap picture;
+    QImage picture; // as the picture cache holds it; drawn through its copies
     QColor backColor; // shows only where the tile is larger than its picture
     TurnState turn = TurnState::FaceDown;
     DragMode drag = DragMode::Automatic;

@@ -25,7 +25,7 @@ QImage picture(const CardTable& table)
     for (int card = 1; card <= 36; ++card) {
         const CardTile& tile = table.tile(card);
         if (tile.turn == TurnState::Turned && !tile.picture.isNull())
-            painter.drawPixmap(Twips::rect(tile.left, tile.top, tile.width, tile.height), tile.picture);
+            painter.drawImage(Twips::rect(tile.left, tile.top, tile.width, tile.height), tile.picture);
     }
     return laid;
 }

@@ -69,10 +69,12 @@ void TileWidget::paintEvent(QPaintEvent*)
     }
     // Until its copy at this size is made, the picture at hand stands in, scaled: the size shown
     // before, or the picture itself.
-    const QPixmap& atHand = m_shownFrom == from && !m_shown.isNull() ? m_shown : tile.picture;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(QPointF(0, 0), tile.picture.deviceIndependentSize() * zoom), atHand,
-                       QRectF(atHand.rect()));
+    const QRectF area(QPointF(0, 0), tile.picture.deviceIndependentSize() * zoom);
+    if (m_shownFrom == from && !m_shown.isNull())
+        painter.drawPixmap(area, m_shown, QRectF(m_shown.rect()));
+    else
+        painter.drawImage(area, tile.picture);
 }
 
 void TileWidget::keepShown(const QPixmap& copy, qint64 from, double zoom)

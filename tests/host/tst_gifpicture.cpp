@@ -89,7 +89,7 @@ void TestGifPicture::decodesAsTheToolkitDoes_data()
     QTest::newRow("two pictures: the first") << Gif{.twoPictures = true};
 }
 
-// The same pixels in the same format, byte for byte.
+// A byte a pixel, and once converted to the toolkit's format the same pixels, byte for byte.
 void TestGifPicture::decodesAsTheToolkitDoes()
 {
     QFETCH(Gif, gif);
@@ -98,9 +98,9 @@ void TestGifPicture::decodesAsTheToolkitDoes()
     QVERIFY(writeGif(path, gif));
     QImage decoded;
     QVERIFY(GifPicture::read(path, &decoded));
+    QCOMPARE(decoded.format(), QImage::Format_Indexed8);
     const QImage expected = toolkitReads(path);
-    QCOMPARE(decoded.format(), expected.format());
-    QCOMPARE(decoded, expected);
+    QCOMPARE(decoded.convertToFormat(expected.format()), expected);
 }
 
 void TestGifPicture::shippedCardsAsTheToolkitDecodesThem()
@@ -112,7 +112,9 @@ void TestGifPicture::shippedCardsAsTheToolkitDecodesThem()
         QVERIFY2(QFile::exists(path), file);
         QImage decoded;
         QVERIFY2(GifPicture::read(path, &decoded), file);
-        QCOMPARE(decoded, toolkitReads(path));
+        const QImage expected = toolkitReads(path);
+        QCOMPARE(decoded.convertToFormat(expected.format()), expected);
+        QCOMPARE(decoded.devicePixelRatio(), expected.devicePixelRatio());
     }
 }
 

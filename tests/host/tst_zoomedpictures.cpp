@@ -38,12 +38,13 @@ void copyShipped(const ContentFixture& content, const QString& relativePath)
     QVERIFY(QFile::copy(ContentStore(shippedContentRoot()).contentPath(relativePath), target));
 }
 
-QImage pixelsOf(const QPixmap& picture) { return picture.toImage().convertToFormat(QImage::Format_RGB32); }
+QImage pixelsOf(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+QImage pixelsOf(const QPixmap& picture) { return pixelsOf(picture.toImage()); }
 
 void ignore(const QPixmap&) {}
 
 // The copy the cache gives at that zoom, made on its other thread; null when none came.
-QPixmap madeCopy(PictureCache& cache, const QPixmap& picture, double zoom)
+QPixmap madeCopy(PictureCache& cache, const QImage& picture, double zoom)
 {
     QObject waiting;
     QPixmap copy = cache.zoomed(picture, zoom, &waiting, [&copy](const QPixmap& made) { copy = made; });
@@ -78,7 +79,7 @@ void TestZoomedPictures::drawnFromTheRightFile()
     QCOMPARE(expected.deviceIndependentSize().toSize(), (QSizeF(157, 225) * zoom).toSize());
 
     PictureCache cache;
-    const QPixmap picture = cache.picture(path);
+    const QImage picture = cache.picture(path);
     QCOMPARE(pixelsOf(madeCopy(cache, picture, zoom)), pixelsOf(expected));
 
     // The box reads its file again for each zoom, from wherever it was before. Until the copy is
@@ -98,7 +99,7 @@ void TestZoomedPictures::drawnFromTheRightFile()
 void TestZoomedPictures::cacheKeepsWhatIsHeld()
 {
     PictureCache cache;
-    const QPixmap picture = cache.picture(m_content->path(face));
+    const QImage picture = cache.picture(m_content->path(face));
     const QPixmap small = madeCopy(cache, picture, 0.7);
     const QPixmap large = madeCopy(cache, picture, 1.6);
     cache.picture(m_content->path(otherFace)); // lets go of what no one holds
@@ -112,7 +113,7 @@ void TestZoomedPictures::cacheKeepsWhatIsHeld()
 void TestZoomedPictures::cacheHandsOneCopyToEveryoneWaiting()
 {
     PictureCache cache;
-    const QPixmap picture = cache.picture(m_content->path(face));
+    const QImage picture = cache.picture(m_content->path(face));
     QPixmap first;
     QPixmap second;
     int toGone = 0;
@@ -134,7 +135,7 @@ void TestZoomedPictures::cacheHandsOneCopyToEveryoneWaiting()
 void TestZoomedPictures::cacheLetsGoOfWhatNoOneHolds()
 {
     PictureCache cache;
-    QPixmap picture = cache.picture(m_content->path(face));
+    QImage picture = cache.picture(m_content->path(face));
     QPixmap shown = madeCopy(cache, picture, 0.7);
     const qint64 shownKey = shown.cacheKey();
     shown = QPixmap();
@@ -146,10 +147,10 @@ void TestZoomedPictures::cacheLetsGoOfWhatNoOneHolds()
 
     // The picture stays while a copy of it shows.
     const qint64 pictureKey = picture.cacheKey();
-    picture = QPixmap();
+    picture = QImage();
     larger = QPixmap();
     cache.picture(m_content->path(otherFace));
-    const QPixmap again = cache.picture(m_content->path(face));
+    const QImage again = cache.picture(m_content->path(face));
     QVERIFY(again.cacheKey() != pictureKey);
     QCOMPARE(pixelsOf(again), QImage(m_content->path(face)).convertToFormat(QImage::Format_RGB32));
 }
