@@ -17,13 +17,47 @@ QImage PictureCache::picture(const QString& path)
 {
     if (const auto it = m_pictures.constFind(path); it != m_pictures.constEnd())
         return *it;
-    const QImage picture = PictureFile::loadImage(path, PictureFile::screenRatio());
+    return keep(path, PictureFile::loadImage(path, PictureFile::screenRatio()));
+}
+
+QImage PictureCache::keep(const QString& path, const QImage& picture)
+{
+    if (const auto it = m_pictures.constFind(path); it != m_pictures.constEnd())
+        return *it;
     if (!picture.isNull()) {
         forgetUnused();
         m_pictures.insert(path, picture);
         m_files.insert(picture.cacheKey(), path);
     }
     return picture;
+}
+
+void PictureCache::decodeAhead(const QStringList& paths, QObject* waiting,
+                               const std::function<void(const QImage&)>& ready)
+{
+    const qreal ratio = PictureFile::screenRatio();
+    for (const QString& path : paths) {
+        if (const auto known = m_pictures.constFind(path); known != m_pictures.constEnd()) {
+            ready(*known);
+            continue;
+        }
+        ++m_filesUnderWay;
+        m_workers.start(
+            [this, path, ratio, waiting = QPointer<QObject>(waiting), ready] {
+                QImage picture = PictureFile::loadImage(path, ratio);
+                QMetaObject::invokeMethod(
+                    &m_thisThread,
+                    [this, path, waiting, ready, picture = std::move(picture)] {
+                        --m_filesUnderWay;
+                        if (!waiting)
+                            return;
+                        if (const QImage kept = keep(path, picture); !kept.isNull())
+                            ready(kept);
+                    },
+                    Qt::QueuedConnection);
+            },
+            -1); // after the copies, which a window shows at once
+    }
 }
 
 QPixmap PictureCache::zoomed(const QImage& picture, double zoom, QObject* waiting, const Ready& ready)

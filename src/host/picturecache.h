@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <functional>
@@ -46,7 +47,11 @@ public:
     // again where it is what the copy is made from.
     void zoomedFile(const QString& path, double zoom, QObject* waiting, const Ready& ready,
                     const std::function<bool()>& wanted, const QPixmap& decoded = {});
-    // Whether copies are being made.
+    // Decodes the pictures in the files on the other thread, after the copies asked for, and hands
+    // each to ready on this thread as picture() gives it, unless `waiting` has gone by then: a
+    // window decodes the pictures it is about to show while the user is still looking at it.
+    void decodeAhead(const QStringList& paths, QObject* waiting, const std::function<void(const QImage&)>& ready);
+    // Whether copies are being made or pictures decoded.
     bool isBusy() const { return !m_pending.isEmpty() || m_filesUnderWay > 0; }
 
 private:
@@ -60,6 +65,8 @@ private:
     };
     using SizeKey = std::pair<qint64, double>; // the picture's cache key and the zoom
 
+    // The picture decoded from the file, unless one is kept already: the one kept then.
+    QImage keep(const QString& path, const QImage& picture);
     // Takes a copy made and hands it to those waiting for it.
     QPixmap made(const SizeKey& key, const QImage& copy);
     // Lets go of the pictures and zoomed copies that only this cache holds.

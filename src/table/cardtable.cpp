@@ -90,6 +90,14 @@ void CardTable::moveTile(int card, double left, double top)
     Q_EMIT tileChanged(card);
 }
 
+void CardTable::decodeFacesAhead()
+{
+    QStringList faces;
+    for (const CardTile& tile : m_tiles)
+        faces.append(m_content.contentPath(ContentStore::cardPicturePath(m_geometry.faceSet, tile.card)));
+    m_pictures.decodeAhead(faces, this, [this](const QImage& face) { m_facesAhead.push_back(face); });
+}
+
 void CardTable::showFace(int card)
 {
     CardTile& tile = at(card);

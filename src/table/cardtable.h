@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class PictureCache;
 class RandomSource;
@@ -45,6 +46,9 @@ public:
     void scatter();
     // The back picture into every tile.
     void showBacks();
+    // Decodes every face on the other thread and holds them while the table lasts, so that the
+    // turns to come decode nothing.
+    void decodeFacesAhead();
     // Face picture, the window's hook, the offset on the first turn since the shuffle (never past
     // the window's edges), then the window's continuation.
     void turnTile(int card);
@@ -83,6 +87,7 @@ private:
     PictureCache& m_pictures;
     RandomSource& m_random;
     std::array<CardTile, 36> m_tiles;
+    std::vector<QImage> m_facesAhead;
     std::function<void(CardTile&)> m_turnHook;
     std::function<void(int)> m_continuation;
 };

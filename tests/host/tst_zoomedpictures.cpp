@@ -20,6 +20,7 @@ private Q_SLOTS:
     void cacheLetsGoOfWhatNoOneHolds();
     void pictureBoxKeepsItsPictureWhenTheFileGoes();
     void overtakenCopiesAreDropped();
+    void picturesDecodedAheadAreTheOnesGiven();
 
 private:
     std::unique_ptr<ContentFixture> m_content;
@@ -193,6 +194,35 @@ void TestZoomedPictures::overtakenCopiesAreDropped()
     QTRY_VERIFY(!cache.isBusy());
     const QPixmap expected = PictureFile::zoomed(PictureFile::load(m_content->path(otherFace)), 0.7);
     QCOMPARE(pixelsOf(box.pixmap()), pixelsOf(expected));
+}
+
+// Pictures decoded ahead on the other thread go to whoever asked, who holds them, and are the very
+// pictures the cache gives afterwards; a file that cannot be read, and one asking who has gone, get
+// nothing.
+void TestZoomedPictures::picturesDecodedAheadAreTheOnesGiven()
+{
+    PictureCache cache;
+    QList<QImage> held;
+    QObject table;
+    const QStringList files{m_content->path(face), m_content->path(QStringLiteral("\\kartens\\fehlt.gif")),
+                            m_content->path(otherFace)};
+    cache.decodeAhead(files, &table, [&held](const QImage& picture) { held.append(picture); });
+    auto gone = std::make_unique<QObject>();
+    int toGone = 0;
+    cache.decodeAhead({m_content->path(otherFace)}, gone.get(), [&toGone](const QImage&) { ++toGone; });
+    gone.reset();
+    QVERIFY(cache.isBusy());
+    QTRY_VERIFY(!cache.isBusy());
+    QCOMPARE(held.size(), 2);
+    QCOMPARE(toGone, 0);
+    QCOMPARE(cache.picture(m_content->path(face)).cacheKey(), held[0].cacheKey());
+    QCOMPARE(cache.picture(m_content->path(otherFace)).cacheKey(), held[1].cacheKey());
+    QCOMPARE(pixelsOf(held[0]), QImage(m_content->path(face)).convertToFormat(QImage::Format_RGB32));
+
+    // Asked again, what the cache holds is handed over at once.
+    QImage again;
+    cache.decodeAhead({m_content->path(face)}, &table, [&again](const QImage& picture) { again = picture; });
+    QCOMPARE(again.cacheKey(), held[0].cacheKey());
 }
 
 QTEST_MAIN(TestZoomedPictures)
