@@ -78,7 +78,7 @@ Form_tafel::Form_tafel(AppHost& host)
         if (const auto pair = TableauReadingText::pairOf(target)) showPair(pair->first, pair->second);
     });
 
-    // "Aufdecken" turns the whole deck at once.
+    // Decoded while the user looks at the window: "Aufdecken" turns the whole deck at once.
     table().decodeFacesAhead();
     table().setTurnHook([this](CardTile& tile) { markQuerent(tile); });
     table().setContinuation([this](int card) { showTurnedCard(card); });
