@@ -1,6 +1,7 @@
 #include "host/backgroundpicture.h"
 
 #include "host/jpegregion.h"
+#include "host/picturethread.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,6 +28,7 @@ qint64 bytesOf(const QRect& area, qreal ratio)
 // smallest eighth of its size that still covers the zoomed part, and scaled smoothly from there.
 QImage readPart(const PictureFile::Source& source, const QRect& area, double zoom, QImage buffer)
 {
+    PictureThread::standBack();
     const int ratio = qRound(source.ratio);
     const qreal output = outputRatio(source, zoom);
     const QRect inFile(area.topLeft() * ratio, area.size() * ratio);

@@ -1,6 +1,7 @@
 #include "host/picturecache.h"
 
 #include "host/picturefile.h"
+#include "host/picturethread.h"
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +45,7 @@ void PictureCache::decodeAhead(const QStringList& paths, QObject* waiting,
         ++m_filesUnderWay;
         m_workers.start(
             [this, path, ratio, waiting = QPointer<QObject>(waiting), ready] {
+                PictureThread::standBack();
                 QImage picture = PictureFile::loadImage(path, ratio);
                 QMetaObject::invokeMethod(
                     &m_thisThread,
@@ -84,6 +86,7 @@ QPixmap PictureCache::zoomed(const QImage& picture, double zoom, QObject* waitin
     const QString file = ratio > picture.devicePixelRatio() ? m_files.value(picture.cacheKey()) : QString();
     const qreal screenRatio = PictureFile::screenRatio();
     m_workers.start([this, key, file, ratio, screenRatio, source = picture] {
+        PictureThread::standBack();
         QImage from = source;
         if (!file.isEmpty()) {
             const QImage twin = PictureFile::loadImage(file, ratio);
@@ -105,6 +108,7 @@ void PictureCache::zoomedFile(const QString& path, double zoom, QObject* waiting
     const qreal screenRatio = PictureFile::screenRatio();
     const QImage source = !decoded.isNull() && decoded.devicePixelRatio() == ratio ? decoded.toImage() : QImage();
     m_workers.start([this, path, zoom, ratio, screenRatio, wanted, source, waiter = Waiter{waiting, ready}] {
+        PictureThread::standBack();
         // Cards shown one after another ask for a copy each; only the last one shown is made.
         const bool made = wanted();
         const auto picture = [&] { return source.isNull() ? PictureFile::loadImage(path, ratio) : source; };
