@@ -36,11 +36,9 @@ int standardDpi()
     return screen ? qRound(screen->logicalDotsPerInchY()) : 100;
 }
 
-// What is laid out at once when a text is new, before the rest goes on in slices: more than a
-// screen shows.
-constexpr Fixed firstSliceHeight = 3000 * 64;
-// The first lines of a new text, from which the height of the whole is told before the rest of the
-// first slice is laid out.
+// The first lines of a new text, laid out at once: the height of the whole is told from them. The
+// lines drawn are laid out as they are drawn, the rest in slices; so a zoom step or a pane made
+// wider lays out what shows before the first frame, not the text far below it.
 constexpr Fixed firstLinesHeight = 200 * 64;
 // How long a slice of the rest may hold the program up.
 constexpr qint64 sliceNanoseconds = 8'000'000;
@@ -264,9 +262,11 @@ QRectF BlockFlowLayout::relayOut(const QTextBlock& first, int removed, int added
     if (firstIndex >= laid)
         return below;
     if (firstIndex + removed > laid || added > largestSyncChange) {
-        // A change that reaches past what was laid out, or a large one, goes on in slices.
+        // A change that reaches past what was laid out, or a large one, goes on in slices after its
+        // first lines.
         m_laid = firstIndex;
-        layOutOn(0, firstSliceHeight, -1);
+        const std::int64_t firstLinesEnd = m_frame.yTop() + m_heights.top(firstIndex) + firstLinesHeight;
+        layOutOn(0, Fixed(std::min<std::int64_t>(firstLinesEnd, INT_MAX)), firstIndex);
         return below;
     }
     QTextBlock b = first;
@@ -295,13 +295,9 @@ void BlockFlowLayout::restart()
     m_ready = true;
     // A text that needs the scroll bar makes the page narrower as soon as its height is told, and
     // is laid out anew at that width: it is told from the first lines, so that only they are laid
-    // out twice. Laid out anew meanwhile, the text is already where this would bring it.
-    const Frame frame = m_frame;
+    // out twice.
     layOutOn(0, m_frame.yTop() + firstLinesHeight, -1);
     reportSize();
-    if (m_frame != frame)
-        return;
-    layOutOn(0, firstSliceHeight, -1);
 }
 
 void BlockFlowLayout::replace(int first, int removed, int added)

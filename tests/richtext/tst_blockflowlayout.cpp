@@ -290,6 +290,7 @@ private Q_SLOTS:
     void showsWhatTheToolkitShows_data();
     void showsWhatTheToolkitShows();
     void handsTablesToTheToolkit();
+    void laysOutALongTextInSlices_data();
     void laysOutALongTextInSlices();
     void formattedPanesUseIt();
 
@@ -494,12 +495,26 @@ void TestBlockFlowLayout::handsTablesToTheToolkit()
     QVERIFY2(difference(theirs.shot(0), ours.shot(0)).isEmpty(), qPrintable(difference(theirs.shot(0), ours.shot(0))));
 }
 
+void TestBlockFlowLayout::laysOutALongTextInSlices_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::newRow("a few panes long") << 40;
+    QTest::newRow("thousands of paragraphs") << 6000;
+}
+
 void TestBlockFlowLayout::laysOutALongTextInSlices()
 {
-    Pane ours([](QTextCursor& c) { notebook(c, 6000); }, true, QSize(400, 300));
+    QFETCH(int, paragraphs);
+    const auto build = [paragraphs](QTextCursor& c) { notebook(c, paragraphs); };
+    Pane ours(build, true, QSize(400, 300));
     auto* layout = qobject_cast<BlockFlowLayout*>(ours.document().documentLayout());
     QVERIFY(layout);
-    // What is shown is there at once; the rest follows while the program waits for input.
+    // What is shown is there at once, down to the pane's last line; the rest follows while the
+    // program waits for input.
+    ours.edit.viewport()->grab();
+    const QTextBlock lastShown = ours.edit.cursorForPosition(QPoint(10, ours.edit.viewport()->height() - 2)).block();
+    QVERIFY(lastShown.blockNumber() > 0);
+    QVERIFY(lastShown.layout()->lineCount() > 0);
     QVERIFY(!layout->isComplete());
     // Meanwhile the scroll bar is sized for the height the whole text will take.
     const qreal estimate = layout->documentSize().height();
@@ -508,7 +523,7 @@ void TestBlockFlowLayout::laysOutALongTextInSlices()
              qPrintable(QStringLiteral("%1 for %2").arg(estimate).arg(layout->documentSize().height())));
     QTextCursor end(&ours.document());
     end.movePosition(QTextCursor::End);
-    Pane theirs([](QTextCursor& c) { notebook(c, 6000); }, false, QSize(400, 300));
+    Pane theirs(build, false, QSize(400, 300));
     theirs.settle();
     QCOMPARE(layout->documentSize(), theirs.document().documentLayout()->documentSize());
     QTextCursor theirEnd(&theirs.document());
