@@ -1,12 +1,16 @@
 #include "core/textzoom.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QImage>
 #include <QTextDocument>
 
 #include <cmath>
 
 namespace {
+
+// Qt takes the logical resolution from the dots per metre.
+int dotsPerMetre(double zoom) { return int(std::lround(96.0 * zoom / 0.0254)); }
 
 // The resolution a document is laid out for, kept with the document. Fonts take whole dots per
 // inch, so a text zooms in steps of about one per cent.
@@ -22,10 +26,8 @@ public:
     QImage* device(double zoom)
     {
         factor = zoom;
-        // Qt takes the logical resolution from the dots per metre.
-        const int dotsPerMetre = int(std::lround(96.0 * zoom / 0.0254));
-        m_image.setDotsPerMeterX(dotsPerMetre);
-        m_image.setDotsPerMeterY(dotsPerMetre);
+        m_image.setDotsPerMeterX(dotsPerMetre(zoom));
+        m_image.setDotsPerMeterY(dotsPerMetre(zoom));
         return &m_image;
     }
 
@@ -67,6 +69,16 @@ double factorOf(const QTextDocument& document)
 {
     const LayoutDevice* device = deviceOf(document);
     return device ? device->factor : 1.0;
+}
+
+QFont font(const QFont& font, double factor)
+{
+    if (factor == 1.0)
+        return font;
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(dotsPerMetre(factor));
+    device.setDotsPerMeterY(dotsPerMetre(factor));
+    return QFont(font, &device);
 }
 
 } // namespace TextZoom

@@ -1,5 +1,6 @@
 #pragma once
 
+class QFont;
 class QTextDocument;
 
 // A text shown larger or smaller than its point sizes say, without changing a single format: the
@@ -10,5 +11,7 @@ namespace TextZoom {
 
 void apply(QTextDocument& document, double factor);
 double factorOf(const QTextDocument& document);
+// A font of a document's text as a document at that factor draws it.
+QFont font(const QFont& font, double factor);
 
 } // namespace TextZoom

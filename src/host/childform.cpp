@@ -2,6 +2,7 @@
 
 #include "core/textzoom.h"
 #include "core/twips.h"
+#include "core/zoom.h"
 #include "host/apphost.h"
 #include "host/picturebox.h"
 
@@ -77,12 +78,31 @@ void ChildForm::setZoom(double factor)
         box->setZoom(factor);
     zoomChanged();
     update();
+    prepareFontsAhead();
 }
 
 void ChildForm::setFitted()
 {
     m_fitted = true;
     prefetchBackground();
+    prepareFontsAhead();
+}
+
+void ChildForm::prepareFontsAhead()
+{
+    QList<QFont> fonts;
+    for (const double step : {Zoom::stepUp(m_zoom), Zoom::stepDown(m_zoom)}) {
+        if (step == m_zoom)
+            continue;
+        for (const Control& c : m_controls)
+            if (c.widget && c.font && !qobject_cast<QTextEdit*>(c.widget))
+                fonts.append(zoomedFont(c, step).resolve(c.widget->font()));
+        for (const QTextEdit* edit : findChildren<QTextEdit*>())
+            fonts += FontsAhead::ofDocument(*edit->document(), step);
+        for (const QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
+            fonts += FontsAhead::ofDocument(*edit->document(), step);
+    }
+    m_fontsAhead.prepare(std::move(fonts));
 }
 
 ChildForm::Control& ChildForm::control(QWidget* widget)
@@ -113,13 +133,17 @@ void ChildForm::show(const Control& c) const
         return;
     if (c.twips)
         c.widget->setGeometry(Twips::rect(*c.twips, m_zoom));
-    if (c.font) {
-        // A text box zooms its text with its document.
-        QFont font = *c.font;
-        if (!qobject_cast<QTextEdit*>(c.widget) && m_zoom != 1.0)
-            font.setPointSizeF(font.pointSizeF() * m_zoom);
-        c.widget->setFont(font);
-    }
+    if (c.font)
+        c.widget->setFont(zoomedFont(c, m_zoom));
+}
+
+QFont ChildForm::zoomedFont(const Control& c, double zoom)
+{
+    // A text box zooms its text with its document.
+    QFont font = *c.font;
+    if (!qobject_cast<QTextEdit*>(c.widget) && zoom != 1.0)
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    return font;
 }
 
 void ChildForm::paintEvent(QPaintEvent* event)

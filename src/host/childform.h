@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/backgroundpicture.h"
+#include "host/fontsahead.h"
 #include "host/style.h"
 
 #include <QColor>
@@ -64,6 +65,10 @@ private:
     };
     Control& control(QWidget* widget);
     void show(const Control& control) const;
+    // A control's font as the window shows it at that zoom.
+    static QFont zoomedFont(const Control& control, double zoom);
+    // Loads the fonts the window will draw after a zoom step either way, while the user looks.
+    void prepareFontsAhead();
     // Starts decoding the part of the background the window shows when it opens.
     void prefetchBackground();
     // Paints again once the background's new size is decoded.
@@ -77,4 +82,5 @@ private:
     bool m_fitted = false; // zoomed for the room it opens in
     bool m_awaitingBackground = false;
     std::vector<Control> m_controls;
+    FontsAhead m_fontsAhead{this};
 };
