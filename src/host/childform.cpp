@@ -90,19 +90,21 @@ void ChildForm::setFitted()
 
 void ChildForm::prepareFontsAhead()
 {
-    QList<QFont> fonts;
-    for (const double step : {Zoom::stepUp(m_zoom), Zoom::stepDown(m_zoom)}) {
-        if (step == m_zoom)
-            continue;
-        for (const Control& c : m_controls)
-            if (c.widget && c.font && !qobject_cast<QTextEdit*>(c.widget))
-                fonts.append(zoomedFont(c, step).resolve(c.widget->font()));
-        for (const QTextEdit* edit : findChildren<QTextEdit*>())
-            fonts += FontsAhead::ofDocument(*edit->document(), step);
-        for (const QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
-            fonts += FontsAhead::ofDocument(*edit->document(), step);
-    }
-    m_fontsAhead.prepare(std::move(fonts));
+    m_fontsAhead.prepare([this] {
+        QList<QFont> fonts;
+        for (const double step : {Zoom::stepUp(m_zoom), Zoom::stepDown(m_zoom)}) {
+            if (step == m_zoom)
+                continue;
+            for (const Control& c : m_controls)
+                if (c.widget && c.font && !qobject_cast<QTextEdit*>(c.widget))
+                    fonts.append(zoomedFont(c, step).resolve(c.widget->font()));
+            for (const QTextEdit* edit : findChildren<QTextEdit*>())
+                fonts += FontsAhead::ofDocument(*edit->document(), step);
+            for (const QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
+                fonts += FontsAhead::ofDocument(*edit->document(), step);
+        }
+        return fonts;
+    });
 }
 
 ChildForm::Control& ChildForm::control(QWidget* widget)

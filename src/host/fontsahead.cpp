@@ -7,6 +7,8 @@
 #include <QTextFormat>
 #include <QTimerEvent>
 
+#include <utility>
+
 namespace {
 
 // Long enough for the paint after a step, and for a key held down to go on stepping.
@@ -16,13 +18,11 @@ constexpr int fontsAtOnce = 4;
 
 } // namespace
 
-void FontsAhead::prepare(QList<QFont> fonts)
+void FontsAhead::prepare(Fonts fonts)
 {
-    m_fonts = std::move(fonts);
-    if (m_fonts.isEmpty())
-        m_timer.stop();
-    else
-        m_timer.start(pauseMs, this);
+    m_ask = std::move(fonts);
+    m_fonts.clear();
+    m_timer.start(pauseMs, this);
 }
 
 QList<QFont> FontsAhead::ofDocument(const QTextDocument& document, double zoom)
@@ -46,6 +46,8 @@ void FontsAhead::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
+    if (m_ask)
+        m_fonts = std::exchange(m_ask, nullptr)();
     for (int n = 0; n < fontsAtOnce && !m_fonts.isEmpty(); ++n)
         QFontMetricsF(m_fonts.takeFirst()).height(); // loads the font at its size
     if (m_fonts.isEmpty())

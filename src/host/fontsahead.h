@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class QTextDocument;
 
 // Fonts a window will draw after the user's next zoom step, loaded while the program waits for
@@ -14,10 +16,12 @@ class FontsAhead : public QObject {
 public:
     using QObject::QObject;
 
-    // Forgets the fonts still to be loaded and loads these, a few at a time, once the program has
-    // waited a moment for input.
-    void prepare(QList<QFont> fonts);
-    bool isDone() const { return m_fonts.isEmpty(); }
+    using Fonts = std::function<QList<QFont>()>;
+    // Forgets the fonts still to be loaded; once the program has waited a moment for input, asks
+    // for the fonts to load and loads them, a few at a time. Nothing is asked before: a window
+    // resized step by step asks once, at the end.
+    void prepare(Fonts fonts);
+    bool isDone() const { return !m_timer.isActive(); }
 
     // The fonts of a document's text as it is drawn at that zoom.
     static QList<QFont> ofDocument(const QTextDocument& document, double zoom);
@@ -26,6 +30,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    Fonts m_ask;
     QList<QFont> m_fonts;
     QBasicTimer m_timer;
 };

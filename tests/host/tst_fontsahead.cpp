@@ -15,7 +15,7 @@ class TestFontsAhead : public QObject {
 private Q_SLOTS:
     void aDocumentsFontsAreThoseItsTextIsDrawnWith_data();
     void aDocumentsFontsAreThoseItsTextIsDrawnWith();
-    void loadsAfterAPauseAFewAtATime();
+    void asksForTheFontsOnceAfterAPause();
 };
 
 namespace {
@@ -116,21 +116,25 @@ void TestFontsAhead::aDocumentsFontsAreThoseItsTextIsDrawnWith()
                                                + QStringList(ahead.cbegin(), ahead.cend()).join(QStringLiteral(", "))));
 }
 
-void TestFontsAhead::loadsAfterAPauseAFewAtATime()
+void TestFontsAhead::asksForTheFontsOnceAfterAPause()
 {
     FontsAhead ahead;
     QList<QFont> fonts;
     for (int size = 8; size < 40; ++size)
         fonts.append(QFont(QStringLiteral("Liberation Sans"), size));
-    ahead.prepare(fonts);
+    int asked = 0;
+    const auto ask = [&] {
+        ++asked;
+        return fonts;
+    };
+    ahead.prepare(ask);
     QVERIFY(!ahead.isDone());
     QCoreApplication::processEvents();
-    QVERIFY(!ahead.isDone()); // not while the program is busy
+    QCOMPARE(asked, 0); // not while the program is busy
+    // Prepared again meanwhile (a window resized step by step), the fonts are asked for once.
+    ahead.prepare(ask);
     QTRY_VERIFY(ahead.isDone());
-    // Prepared anew, what was still to be loaded is forgotten.
-    ahead.prepare(fonts);
-    ahead.prepare({});
-    QVERIFY(ahead.isDone());
+    QCOMPARE(asked, 1);
 }
 
 QTEST_MAIN(TestFontsAhead)
