@@ -67,11 +67,23 @@ void dealTableau(Form_tafel& form)
     timed(QStringLiteral("grand tableau: a pair from the reading"), [&] { form.showPair(29, 24); });
 }
 
-// The user goes back and forth between two open reading windows.
+// The program left to itself for a moment, as while the user looks at a window: what it does on
+// other threads meanwhile (a background decoded) is done, and shown.
+void look()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 150)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The user goes back and forth between two open reading windows, looking at each.
 void switchWindows(MDIForm1& w)
 {
     for (int round = 0; round < 3; ++round) {
+        look();
         timed(QStringLiteral("switch to the three cards"), [&] { w.openThreeCards(); });
+        look();
         timed(QStringLiteral("switch to the grand tableau"), [&] { w.openTableau(); });
     }
 }

@@ -16,8 +16,8 @@ class QPainter;
 // Taking a picture reads just its file's header. Painting decodes the part of the picture that lies
 // in the window's visible area and keeps it, so that the paints that follow (a card turned, a button
 // pressed) draw from memory. A window about to open has the part it will show decoded on another
-// thread while it builds its controls. The decoded parts of all windows share a budget (two
-// screenfuls): before a decode that would go beyond it, the parts painted longest ago are dropped, to
+// thread while it builds its controls. The decoded parts of all windows share a budget (one
+// screenful): before a decode that would go beyond it, the parts painted longest ago are dropped, to
 // be decoded again when their window shows once more.
 //
 // A zoomed window has its picture decoded at the zoomed size, from the double-resolution twin where

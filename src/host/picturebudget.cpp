@@ -38,7 +38,7 @@ void PictureBudget::makeRoom(qint64 bytes, const BackgroundPicture* asking)
     qint64 total = bytes;
     for (const BackgroundPicture* picture : m_recent)
         total += picture->heldBytes();
-    const qint64 budget = 2 * screenfulBytes();
+    const qint64 budget = screenfulBytes();
     // Nor those still being decoded: the window's thread would wait for them.
     std::vector<BackgroundPicture*> others = m_recent;
     std::erase_if(others, [asking](const BackgroundPicture* p) { return p == asking || !p->decoded(); });

@@ -6,10 +6,10 @@
 
 class BackgroundPicture;
 
-// The memory the windows' decoded background pictures share: two screenfuls of pixels at each
-// screen's density, so that going back and forth between two windows decodes nothing. Before a
-// decode that would go beyond it,
-// the pictures painted longest ago drop their pixels, to be decoded again when their window shows.
+// The memory the windows' decoded background pictures share: one screenful of pixels at each
+// screen's density, what the screens can show at once. Before a decode that would go beyond it,
+// the pictures painted longest ago drop their pixels, to be decoded again when their window shows
+// (on another thread, a small copy standing in meanwhile).
 // The pixels dropped last are kept for the next decode to reuse, so that windows opening a
 // screenful each share one buffer and the system need not hand out fresh memory for each.
 class PictureBudget {

@@ -123,14 +123,15 @@ void TestBackgroundPicture::takesOverWhatWasDecodedAhead()
 void TestBackgroundPicture::dropsThePicturesPaintedLongestAgo()
 {
     if (QGuiApplication::screens().size() != 1)
-        QSKIP("the budget is two screenfuls: this test counts on one screen");
+        QSKIP("the budget is one screenful: this test counts on one screen");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+    const QSize half(screenSize.width(), screenSize.height() / 2);
     ContentFixture content;
-    QVERIFY(!writeGradient(content, screenSize).isNull());
-    const QRect whole(QPoint(0, 0), screenSize);
+    QVERIFY(!writeGradient(content, half).isNull());
+    const QRect whole(QPoint(0, 0), half);
 
-    // Each picture decoded whole is a screenful.
+    // Each picture decoded whole is half a screen.
     PictureBudget budget;
     BackgroundPicture first(budget), second(budget);
     auto third = std::make_unique<BackgroundPicture>(budget);
@@ -284,12 +285,13 @@ void TestBackgroundPicture::aZoomStepShowsWhatIsDecodedUntilTheNewSize()
 void TestBackgroundPicture::aZoomStepBeyondTheBudgetKeepsWhatStandsIn()
 {
     if (QGuiApplication::screens().size() != 1)
-        QSKIP("the budget is two screenfuls: this test counts on one screen");
+        QSKIP("the budget is one screenful: this test counts on one screen");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+    const QSize half(screenSize.width(), screenSize.height() / 2);
     ContentFixture content;
-    const QImage source = writeGradient(content, screenSize);
-    const QRect whole(QPoint(0, 0), screenSize);
+    const QImage source = writeGradient(content, half);
+    const QRect whole(QPoint(0, 0), half);
     PictureBudget budget;
     BackgroundPicture picture(budget), other(budget);
     QVERIFY(picture.load(content.path(name)));
@@ -297,13 +299,13 @@ void TestBackgroundPicture::aZoomStepBeyondTheBudgetKeepsWhatStandsIn()
     painted(picture, whole, QSize(1, 1));
     painted(other, whole, QSize(1, 1));
 
-    // The window painted longest ago zooms to twice its size, four screenfuls: the other window
-    // gives its pixels up, its own stand in while the new size is decoded.
+    // The window painted longest ago zooms to twice its size and shows a screenful of it: the
+    // other window gives its pixels up, its own stand in while the new size is decoded.
     QImage canvas(screenSize, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     {
         QPainter painter(&canvas);
-        QVERIFY(!picture.paint(painter, whole, 2.0));
+        QVERIFY(!picture.paint(painter, QRect(QPoint(0, 0), screenSize), 2.0));
     }
     QCOMPARE(other.decodedArea(), QRect());
     QCOMPARE(picture.decodedArea(), whole);
